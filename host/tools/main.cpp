@@ -1,0 +1,43 @@
+// orlu-host: loads the built plug-in as the host would and drives it.
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "PluginSchnittstelle.h"
+#include "RegistrationCommand.h"
+
+namespace {
+
+const char* const USAGE =
+    "usage: orlu-host [--plugin PATH] registration [--json]\n";
+
+int fehlerhafterAufruf(const std::string& grund) {
+    std::cerr << "orlu-host: " << grund << "\n" << USAGE;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string plugin;
+    if (args.size() >= 2 && args[0] == "--plugin") {
+        plugin = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty()) return fehlerhafterAufruf("no command given");
+    try {
+        const kesu::kesuplugin::PluginBibliothek bibliothek(orluhost::pluginPfad(plugin));
+        if (args[0] == "registration") {
+            const bool json = args.size() == 2 && args[1] == "--json";
+            if (args.size() > 2 || (args.size() == 2 && !json)) return fehlerhafterAufruf("unknown option");
+            return orluhost::zeigeRegistrierung(bibliothek, json, std::cout);
+        }
+        return fehlerhafterAufruf("unknown command " + args[0]);
+    } catch (const std::exception& e) {
+        std::cerr << "orlu-host: " << e.what() << "\n";
+        return 3;
+    }
+}

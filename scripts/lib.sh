@@ -1,0 +1,44 @@
+# Shared by scripts/test and scripts/run: installs what is missing and builds.
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="$(nproc 2>/dev/null || echo 4)"
+
+APT_UPDATED=0
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+# Installs each Debian package that is not installed yet; one apt-get update at most.
+ensure_packages() {
+  local missing=()
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$APT_UPDATED" -eq 0 ]; then
+    as_root apt-get update -qq
+    APT_UPDATED=1
+  fi
+  echo "installing: ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+ensure_build_packages() {
+  ensure_packages cmake g++ make libgtest-dev libboost-dev zlib1g-dev nlohmann-json3-dev
+}
+
+# The tests also run under a German locale with single-byte texts.
+ensure_german_locale() {
+  if locale -a 2>/dev/null | grep -qi '^de_DE\.iso885915$'; then return 0; fi
+  ensure_packages locales
+  if ! grep -q '^de_DE.ISO-8859-15 ISO-8859-15' /etc/locale.gen 2>/dev/null; then
+    echo 'de_DE.ISO-8859-15 ISO-8859-15' | as_root tee -a /etc/locale.gen >/dev/null
+  fi
+  as_root locale-gen >/dev/null || echo "warning: could not generate de_DE.ISO-8859-15"
+}
+
+# build_tree DIR [cmake options...]
+build_tree() {
+  local dir="$1"; shift
+  cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+  cmake --build "$ROOT/$dir" -j "$JOBS"
+}

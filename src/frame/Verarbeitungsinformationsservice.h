@@ -1,0 +1,9 @@
+#pragma once
+#include "base/Verarbeitungsinformationsservice.h"
+
+namespace kesu::checkORLU::intern {
+
+// The plug-in's option store; the factory sets its values.
+class Verarbeitungsinformationsservice : public pluginbasis::intern::Verarbeitungsinformationsservice {};
+
+}  // namespace kesu::checkORLU::intern
