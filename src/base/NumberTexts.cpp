@@ -1,34 +1,44 @@
 #include "base/NumberTexts.h"
 
-#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <locale>
+#include <sstream>
+#include <vector>
+
+#include "base/Strings.h"
 
 namespace kesu::util {
 namespace {
 
-const char* const kBlanks = " \t\r\n";
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string signPart(const std::string& text) {
     const std::string trimmed = trim(text);
     return !trimmed.empty() && trimmed[0] == '-' ? "-" : "";
 }
 
-int32_t saturatingAtoi(const std::string& text) {
-    // strtoll saturates at the 64-bit range; the 32-bit clamp follows.
+template <typename T>
+T saturatingAtoi(const std::string& text) {
+    // strtoll saturates at the 64-bit range; the narrower clamp follows.
     const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
+    if (value > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+    if (value < std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+    return static_cast<T>(value);
 }
 
 }  // namespace
 
-std::string trim(const std::string& text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string::npos) return std::string();
-    const auto last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
+std::string trim(const std::string& text) { return trim(text, kBlankSet); }
+
+std::string formatDecimal(double value, int decimals) {
+    // Sized by a first pass, so any magnitude and precision fits.
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    if (length <= 0) return std::string();
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
+    return replaceAll(std::string(buffer.data(), static_cast<size_t>(length)), ".", ",");
 }
 
 std::string dropSign(const std::string& text) {
@@ -42,9 +52,33 @@ std::string absDigits(const std::string& text) {
     return digits.empty() ? "0" : digits;
 }
 
+std::string normalizeSignedNumber(const std::string& text) {
+    const std::string trimmed = trim(text);
+    if (trimmed.empty()) return trimmed;
+    const std::string rest = dropSign(trimmed);
+    const bool needsZero = rest.empty() || !isDigit(rest[0]);
+    return signPart(trimmed) + (needsZero ? "0" : "") + rest;
+}
+
+std::string normalizeInteger(const std::string& text) { return signPart(text) + absDigits(text); }
+
+std::string normalizeDecimal(const std::string& text) {
+    std::string digits = absDigits(text);
+    if (digits[0] == '0') {
+        digits.erase(0, digits.find_first_not_of('0'));
+        if (digits.empty() || digits[0] == ',') digits.insert(0, "0");
+    }
+    return signPart(text) + digits;
+}
+
 std::string padLeft(const std::string& text, unsigned width, char fill) {
     if (text.size() >= width) return text;
     return std::string(width - text.size(), fill) + text;
+}
+
+std::string padRight(const std::string& text, unsigned width, char fill) {
+    if (text.size() >= width) return text;
+    return text + std::string(width - text.size(), fill);
 }
 
 std::string padDigits(const std::string& text, int width) {
@@ -55,7 +89,7 @@ std::string padNumber(const std::string& text, int width) { return signPart(text
 
 bool allDigits(const std::string& text) {
     for (const char c : text) {
-        if (c < '0' || c > '9') return false;
+        if (!isDigit(c)) return false;
     }
     return true;
 }
@@ -65,7 +99,67 @@ bool isInteger(const std::string& text) {
     return !rest.empty() && allDigits(rest);
 }
 
-int32_t atoiString(const std::string& text) { return saturatingAtoi(text); }
-int32_t atolString(const std::string& text) { return saturatingAtoi(text); }
+bool isDecimal(const std::string& text) {
+    if (trim(text).empty()) return false;
+    const std::string rest = dropSign(text);
+    const auto comma = rest.find(',');
+    if (comma != std::string::npos && rest.find(',', comma + 1) != std::string::npos) return false;
+    return allDigits(removeChar(rest, ','));
+}
+
+bool hasTwoDecimals(const std::string& text) {
+    const std::string trimmed = trim(text);
+    return isDecimal(text) && trimmed.size() >= 3 && trimmed[trimmed.size() - 3] == ',';
+}
+
+double germanDecimalToDouble(const std::string& text) {
+    if (!isDecimal(text) && !isInteger(text)) return 0.0;
+    std::istringstream in(replaceAll(normalizeSignedNumber(text), ",", decimalPoint()));
+    in.exceptions(std::ios::badbit);
+    double value = 0.0;
+    in >> value;
+    return value;
+}
+
+float germanDecimalToFloat(const std::string& text) {
+    const double value = germanDecimalToDouble(text);
+    // Narrowing a finite double beyond the float range is undefined; saturate to infinity.
+    if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+    if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+int64_t germanNumberToInt64(const std::string& text) {
+    std::string integerPart;
+    if (isInteger(text)) {
+        integerPart = normalizeInteger(text);
+    } else if (isDecimal(text)) {
+        integerPart = normalizeInteger(beforeFirst(text, ","));
+    } else {
+        return 0;
+    }
+    return static_cast<int64_t>(std::strtoll(integerPart.c_str(), nullptr, 10));
+}
+
+int32_t atoiString(const std::string& text) { return saturatingAtoi<int32_t>(text); }
+int32_t atolString(const std::string& text) { return saturatingAtoi<int32_t>(text); }
+
+std::string decimalPoint() { return std::string(1, std::use_facet<std::numpunct<char>>(std::locale()).decimal_point()); }
+
+int32_t digitSum(const std::string& text) {
+    int32_t sum = 0;
+    for (const char c : text) {
+        if (isDigit(c)) sum += c - '0';
+    }
+    return sum;
+}
+
+std::string digitsOnly(const std::string& text) {
+    std::string digits;
+    for (const char c : text) {
+        if (isDigit(c)) digits += c;
+    }
+    return digits;
+}
 
 }  // namespace kesu::util
