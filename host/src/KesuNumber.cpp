@@ -13,17 +13,18 @@ namespace {
 // 10^18 is the largest power of ten in 64 bits, so at most 18 decimals.
 constexpr std::size_t kMaxNachkommastellen = 18;
 
-const KesuSafeInt kZehn(10);
+// A function, not a global: numbers may be built during static initialisation.
+KesuSafeInt zehn() { return KesuSafeInt(10); }
 
 KesuSafeInt zehnHoch(std::size_t stellen) {
     KesuSafeInt ergebnis(1);
-    for (std::size_t i = 0; i < stellen; ++i) ergebnis *= kZehn;
+    for (std::size_t i = 0; i < stellen; ++i) ergebnis *= zehn();
     return ergebnis;
 }
 
 std::size_t anzahlStellen(const KesuSafeInt& zehnerpotenz) {
     std::size_t stellen = 0;
-    for (KesuSafeInt rest = zehnerpotenz; rest > KesuSafeInt(1); rest = rest / kZehn) ++stellen;
+    for (KesuSafeInt rest = zehnerpotenz; rest > KesuSafeInt(1); rest = rest / zehn()) ++stellen;
     return stellen;
 }
 
@@ -127,7 +128,9 @@ KesuNumber::KesuNumber(const std::string& text) : KesuNumber() {
     try {
         // Accumulated with the sign so that the smallest 64-bit value can be read.
         const KesuSafeInt vorzeichen(zahl.negativ ? -1 : 1);
-        for (const char c : zahl.ganzzahl + zahl.nachkomma) erster_ = erster_ * kZehn + vorzeichen * KesuSafeInt(c - '0');
+        for (const char c : zahl.ganzzahl + zahl.nachkomma) {
+            erster_ = erster_ * zehn() + vorzeichen * KesuSafeInt(c - '0');
+        }
         zweiter_ = zehnHoch(zahl.nachkomma.size());
     } catch (const exception::KesuException&) {
         throw exception::KesuException("KesuNumber: Zahl nicht darstellbar: \"" + text + "\"");
@@ -147,9 +150,9 @@ KesuNumber& KesuNumber::operator=(const KesuNumber& other) = default;
 // Trailing zeros removed, so that sums and products stay as small as possible.
 KesuNumber KesuNumber::gekuerzt() const {
     KesuNumber ergebnis(erster_, zweiter_);
-    while (ergebnis.zweiter_ > KesuSafeInt(1) && ergebnis.erster_ % kZehn == KesuSafeInt(0)) {
-        ergebnis.erster_ = ergebnis.erster_ / kZehn;
-        ergebnis.zweiter_ = ergebnis.zweiter_ / kZehn;
+    while (ergebnis.zweiter_ > KesuSafeInt(1) && ergebnis.erster_ % zehn() == KesuSafeInt(0)) {
+        ergebnis.erster_ = ergebnis.erster_ / zehn();
+        ergebnis.zweiter_ = ergebnis.zweiter_ / zehn();
     }
     return ergebnis;
 }
@@ -219,7 +222,8 @@ std::string KesuNumber::toString(int32_t nachkommastellen, bool mitTausenderPunk
     const std::size_t vorhanden = anzahlStellen(zweiter_);
     // With fewer decimals than the scale the value is rounded; with more, zeros are appended.
     const std::size_t stellen = gewuenscht < vorhanden ? gewuenscht : vorhanden;
-    const KesuSafeInt wert = gewuenscht < vorhanden ? runde(erster_, zehnHoch(vorhanden - gewuenscht), rundung) : erster_;
+    const KesuSafeInt wert =
+        gewuenscht < vorhanden ? runde(erster_, zehnHoch(vorhanden - gewuenscht), rundung) : erster_;
 
     std::string ziffern = betragsZiffern(wert);
     if (ziffern.size() <= stellen) ziffern.insert(0, stellen + 1 - ziffern.size(), '0');
