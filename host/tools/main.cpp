@@ -7,11 +7,15 @@
 
 #include "PluginSchnittstelle.h"
 #include "RegistrationCommand.h"
+#include "ValidateCommand.h"
 
 namespace {
 
 const char* const USAGE =
-    "usage: orlu-host [--plugin PATH] registration [--json]\n";
+    "usage: orlu-host [--plugin PATH] registration [--json]\n"
+    "       orlu-host [--plugin PATH] validate [--json] [--log LEVELS] CASE.json\n"
+    "         LEVELS: log levels 1 to 4 separated by commas, e.g. 1,2\n"
+    "         exit status: 0 clean, 1 findings, 2 bad call or case file, 3 exception\n";
 
 int fehlerhafterAufruf(const std::string& grund) {
     std::cerr << "orlu-host: " << grund << "\n" << USAGE;
@@ -35,6 +39,7 @@ int main(int argc, char** argv) {
             if (args.size() > 2 || (args.size() == 2 && !json)) return fehlerhafterAufruf("unknown option");
             return orluhost::zeigeRegistrierung(bibliothek, json, std::cout);
         }
+        if (args[0] == "validate") return orluhost::validiere(bibliothek, args, std::cout, std::cerr);
         return fehlerhafterAufruf("unknown command " + args[0]);
     } catch (const std::exception& e) {
         std::cerr << "orlu-host: " << e.what() << "\n";
