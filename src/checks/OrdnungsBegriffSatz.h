@@ -33,6 +33,8 @@ public:
     void setBuchstabe(char buchstabe) { bytes_[BUCHSTABE] = buchstabe; }
 
     const std::array<char, LAENGE>& bytes() const { return bytes_; }
+    // The block as the field operations of the rule helpers take it.
+    const char* daten() const { return bytes_.data(); }
 
 private:
     std::string text(std::size_t anfang) const;
