@@ -5,13 +5,14 @@ JOBS="$(nproc 2>/dev/null || echo 4)"
 APT_UPDATED=0
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
-# Installs each Debian package that is not installed yet; one apt-get update at most.
+is_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# Installs each Debian package that is not installed yet (NAME or NAME:ARCH);
+# one apt-get update at most per run, shared by every ensure step.
 ensure_packages() {
   local missing=()
   for pkg in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$pkg")
-    fi
+    is_installed "$pkg" || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$APT_UPDATED" -eq 0 ]; then
@@ -24,6 +25,22 @@ ensure_packages() {
 
 ensure_build_packages() {
   ensure_packages cmake g++ make libgtest-dev libboost-dev zlib1g-dev nlohmann-json3-dev
+}
+
+# 32-bit Windows cross build: MinGW-w64 i686 (posix threads), zlib for MinGW,
+# and 32-bit Wine to run the result. The i386 architecture is added before
+# the first apt-get update of the run, so that one update serves both.
+WIN32_PACKAGES=(g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest wine wine32:i386)
+
+ensure_win32_packages() {
+  local pkg needed=0
+  for pkg in "${WIN32_PACKAGES[@]}"; do is_installed "$pkg" || needed=1; done
+  [ "$needed" -eq 0 ] && return 0
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386
+    APT_UPDATED=0
+  fi
+  ensure_packages "${WIN32_PACKAGES[@]}"
 }
 
 # The tests also run under a German locale with single-byte texts.

@@ -39,12 +39,9 @@ FileTime systemFileTime() {
 }
 
 TimeZone zoneSettings() {
+    // msvcrt.dll has no _get_timezone/_get_daylight; its variables hold the same.
     _tzset();
-    long seconds = 0;
-    int daylight = 0;
-    _get_timezone(&seconds);
-    _get_daylight(&daylight);
-    return {static_cast<int32_t>(seconds / 60), daylight};
+    return {static_cast<int32_t>(_timezone / 60), _daylight};
 }
 
 #else

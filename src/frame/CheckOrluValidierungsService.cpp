@@ -1,13 +1,16 @@
 #include "frame/CheckOrluValidierungsService.h"
 
 #include <memory>
+#include <mutex>
 
 #include "checks/CheckDriver.h"
+#include "frame/Entladen.h"
 #include "frame/FunktionsTrace.h"
 #include "frame/Logging.h"
 
 namespace checkorlu {
 
+using kesu::pluginbasis::intern::beimEntladen;
 using kesu::pluginbasis::intern::FunktionsTrace;
 using kesu::pluginbasis::intern::schreibeLogZeile;
 
@@ -31,10 +34,31 @@ int CheckOrluValidierungsService::validate(kesu::data::KESUSteuerFallBase& steue
 
 int CheckOrluValidierungsService::nichtUnterstuetzteOperation(int, int, void*, void*) { return 4; }
 
+namespace {
+
+// The holder of the one process-wide instance. Creating it and registering
+// its clean-up happen together under the lock, so two threads asking at once
+// get the same object. Only the clean-up ends the instance; no static
+// destructor of its own competes with it at unload.
+std::mutex holderSperre;
+kesu::kesuplugin::iface::IService* instanz = nullptr;
+
+// Deletes the instance through IService and clears the holder.
+void loescheInstanz() {
+    const std::lock_guard<std::mutex> lock(holderSperre);
+    delete instanz;
+    instanz = nullptr;
+}
+
+}  // namespace
+
 CheckOrluValidierungsService& getCheckServiceInstance() {
-    // Created once under the thread-safe static initialisation; the static's
-    // destructor deletes it through IService when the library is unloaded.
-    static const std::unique_ptr<kesu::kesuplugin::iface::IService> instanz(new CheckOrluValidierungsService());
+    const std::lock_guard<std::mutex> lock(holderSperre);
+    if (instanz == nullptr) {
+        auto neu = std::make_unique<CheckOrluValidierungsService>();
+        beimEntladen(&loescheInstanz);
+        instanz = neu.release();
+    }
     return dynamic_cast<CheckOrluValidierungsService&>(*instanz);
 }
 

@@ -11,7 +11,8 @@ public:
     int nichtUnterstuetzteOperation(int art, int modus, void* eingabe, void* ausgabe) override;
 };
 
-// The one process-wide instance, deleted when the library is unloaded.
+// The one process-wide instance, created on the first request and deleted
+// when the library is unloaded.
 CheckOrluValidierungsService& getCheckServiceInstance();
 
 }  // namespace checkorlu
