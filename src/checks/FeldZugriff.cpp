@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/Conversions.h"
 #include "base/NumberTexts.h"
 #include "checks/AktuellerFall.h"
 #include "hostapi/FehlerId.h"
@@ -34,6 +35,10 @@ int32_t mitPlatzhalter(const std::string& text, const char* platzhalter) {
 }
 
 }  // namespace
+
+std::string zeilenText(int32_t zeile) { return kesu::util::padNumber(kesu::util::intToString(zeile), 2); }
+
+std::string lfdNrText(uint32_t lfdNr) { return kesu::util::padDigits(kesu::util::ulongToString(lfdNr), 5); }
 
 void setzeWert(const char*, const std::string&, const std::string& feldkennung, const std::string& zeile,
                const std::string& lfdNr, const std::string&, const std::string&, const std::string& wert,

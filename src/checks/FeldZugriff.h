@@ -11,6 +11,10 @@
 
 namespace checkORLU {
 
+// The address texts of a row ("01") and of a form instance ("00001").
+std::string zeilenText(int32_t zeile);
+std::string lfdNrText(uint32_t lfdNr);
+
 // Writes the value into the current case, creating the field when absent.
 // Form name, format code and the further texts are not read.
 void setzeWert(const char* block, const std::string& jahr, const std::string& feldkennung,

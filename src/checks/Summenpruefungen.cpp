@@ -1,0 +1,199 @@
+#include "checks/Summenpruefungen.h"
+
+#include <optional>
+
+#include "base/NumberTexts.h"
+#include "checks/FeldZugriff.h"
+#include "checks/Feldwerte.h"
+#include "checks/Summen.h"
+#include "checks/Toleranz.h"
+#include "checks/Uebertraege.h"
+#include "checks/Vorhandensein.h"
+#include "hostapi/FehlerId.h"
+#include "hostapi/RegelKennung.h"
+#include "kesu/data/FehlerSammler.h"
+#include "kesu/data/FeldListenFunktionen.h"
+#include "kesu/data/KESUSteuerFallBase.h"
+
+namespace checkORLU {
+namespace {
+
+const std::string kZielZeile = "01";
+
+// Which rows of a source list join the sum.
+enum class Bedingung {
+    zielUndQuelle,  // the target and some source present
+    zielOderQuelle  // the target or some source present
+};
+
+enum class Meldung { feldliste, feld };
+
+struct Zeilensumme {
+    double summe = 0.0;
+    bool gefunden = false;
+};
+
+struct Vergleich {
+    bool (*innerhalb)(double, double);
+    uint32_t fehlerNummer;
+};
+
+// The tolerance and the error number of a year; none before 2005, and none
+// in 2005 and 2006 for a rule without a number for them.
+std::optional<Vergleich> vergleichImJahr(int32_t jahr, uint32_t fehlerNummerAlt, uint32_t fehlerNummer) {
+    if ((jahr == 2005 || jahr == 2006) && fehlerNummerAlt != 0) return Vergleich{annaeherndAlt, fehlerNummerAlt};
+    if (jahr >= 2007) return Vergleich{annaehernd, fehlerNummer};
+    return std::nullopt;
+}
+
+Zeilensumme summiere(const SchluesselListe& quellen, const std::string& ziel, Bedingung bedingung,
+                     const char* block, const std::string& jahr, const std::string& lfdNr, bool alleZeilen) {
+    const SchluesselListe zielListe{ziel};
+    const int32_t zeilen = alleZeilen ? 99 : 1;
+    Zeilensumme ergebnis;
+    for (int32_t i = 1; i <= zeilen; ++i) {
+        const std::string zeile = zeilenText(i);
+        if (bedingung == Bedingung::zielUndQuelle) {
+            if (!alleVorhandenUndEinesVorhanden(zielListe, kZielZeile, quellen, zeile, block, jahr, lfdNr)) continue;
+            ergebnis.summe += summeWennVorhanden(zielListe, kZielZeile, quellen, zeile, block, jahr, lfdNr);
+        } else {
+            if (!alleVorhandenOderEinesVorhanden(zielListe, kZielZeile, quellen, zeile, block, jahr, lfdNr)) continue;
+            ergebnis.summe += summeZeile(quellen, zeile, block, jahr, lfdNr);
+        }
+        ergebnis.gefunden = true;
+    }
+    return ergebnis;
+}
+
+void vergleicheMitZiel(double summe, const std::string& ziel, const char* block, const std::string& jahr,
+                       const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
+                       uint32_t fehlerNummer, Meldung meldung) {
+    const std::optional<Vergleich> vergleich =
+        vergleichImJahr(kesu::util::atoiString(jahr), fehlerNummerAlt, fehlerNummer);
+    if (!vergleich || vergleich->innerhalb(holeZahlwert(block, jahr, ziel, kZielZeile, lfdNr), summe)) return;
+    fehlerFlag = 1;
+    if (meldung == Meldung::feldliste) {
+        meldeFehlerFeldliste(block, jahr, ziel, kZielZeile, lfdNr, vergleich->fehlerNummer, 0);
+    } else {
+        meldeFehlerFeld(block, jahr, ziel, kZielZeile, lfdNr, vergleich->fehlerNummer);
+    }
+}
+
+bool summeAngegebenSonstMelden(kesu::data::KESUSteuerFallBase& steuerFall, kesu::data::FehlerSammler& fehlerSammler,
+                               uint32_t fehlerNummer, int32_t& fehlerFlag, const std::string& summenKennung,
+                               const kesu::kesubasis::FeldSchluesselListe& liste, uint32_t lfdNr,
+                               uint32_t ersteZeile, uint32_t letzteZeile, uint32_t meldeZeile) {
+    if (kesu::kesubasis::checkSummeNichtAngegeben(steuerFall, summenKennung, liste, lfdNr, ersteZeile, letzteZeile)) {
+        return true;
+    }
+    fehlerSammler.addFeldFehler(kesu::kesubasis::RegelKennung(std::string()), kesu::kesubasis::FehlerId(fehlerNummer),
+                                0, summenKennung, static_cast<int32_t>(lfdNr), static_cast<int32_t>(meldeZeile), "");
+    fehlerFlag = 1;
+    return false;
+}
+
+}  // namespace
+
+void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, const char* block,
+                 const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
+                 uint32_t fehlerNummer, bool alleZeilen) {
+    const Zeilensumme summe = summiere(quellen, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, alleZeilen);
+    if (!summe.gefunden) return;
+    vergleicheMitZiel(summe.summe, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer,
+                      Meldung::feldliste);
+}
+
+void pruefeSumme(const std::string& quelle, const std::string& ziel, const char* block, const std::string& jahr,
+                 const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt, uint32_t fehlerNummer,
+                 bool alleZeilen) {
+    pruefeSumme(SchluesselListe{quelle}, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer,
+                alleZeilen);
+}
+
+void pruefeSumme(const std::string& quelle, const std::string& ziel, const char* block, const std::string& jahr,
+                 const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer, bool alleZeilen) {
+    pruefeSumme(SchluesselListe{quelle}, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, alleZeilen);
+}
+
+void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, const char* block,
+                 const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer,
+                 bool alleZeilen) {
+    pruefeSumme(quellen, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, alleZeilen);
+}
+
+void pruefeSummeFeld(const SchluesselListe& quellen, const std::string& ziel, const char* block,
+                     const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag,
+                     uint32_t fehlerNummerAlt, uint32_t fehlerNummer, bool alleZeilen) {
+    const Zeilensumme summe = summiere(quellen, ziel, Bedingung::zielOderQuelle, block, jahr, lfdNr, alleZeilen);
+    if (!summe.gefunden) return;
+    vergleicheMitZiel(summe.summe, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer,
+                      Meldung::feld);
+}
+
+void pruefeSummenDifferenz(const SchluesselListe& listeA, const SchluesselListe& listeB, const std::string& ziel,
+                           const char* block, const std::string& jahr, const std::string& lfdNr,
+                           int32_t& fehlerFlag, uint32_t fehlerNummerAlt, uint32_t fehlerNummer, bool alleZeilen) {
+    const Zeilensumme a = summiere(listeA, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, alleZeilen);
+    const Zeilensumme b = summiere(listeB, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, alleZeilen);
+    if (!a.gefunden && !b.gefunden) return;
+    vergleicheMitZiel(a.summe - b.summe, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer,
+                      Meldung::feldliste);
+}
+
+void pruefeSummenDifferenzFeld(const SchluesselListe& listeA, const SchluesselListe& listeB,
+                               const std::string& ziel, const char* block, const std::string& jahr,
+                               const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
+                               uint32_t fehlerNummer, bool alleZeilen) {
+    const Zeilensumme a = summiere(listeA, ziel, Bedingung::zielOderQuelle, block, jahr, lfdNr, alleZeilen);
+    const Zeilensumme b = summiere(listeB, ziel, Bedingung::zielOderQuelle, block, jahr, lfdNr, alleZeilen);
+    vergleicheMitZiel(a.summe - b.summe, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer,
+                      Meldung::feld);
+}
+
+void pruefeSummenDifferenzFeld(const SchluesselListe& listeA, const SchluesselListe& listeB,
+                               const std::string& ziel, const char* block, const std::string& jahr,
+                               const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer,
+                               bool alleZeilen) {
+    pruefeSummenDifferenzFeld(listeA, listeB, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, alleZeilen);
+}
+
+bool pruefeSummeAngegeben(kesu::data::KESUSteuerFallBase& steuerFall, kesu::data::FehlerSammler& fehlerSammler,
+                          uint32_t fehlerNummer, int32_t& fehlerFlag, const std::string& summenKennung,
+                          const kesu::kesubasis::FeldSchluesselListe& liste, uint32_t lfdNr, uint32_t zeile) {
+    return summeAngegebenSonstMelden(steuerFall, fehlerSammler, fehlerNummer, fehlerFlag, summenKennung, liste,
+                                     lfdNr, zeile, zeile, zeile);
+}
+
+bool pruefeSummeAngegeben(kesu::data::KESUSteuerFallBase& steuerFall, kesu::data::FehlerSammler& fehlerSammler,
+                          uint32_t fehlerNummer, int32_t& fehlerFlag, const std::string& summenKennung,
+                          const kesu::kesubasis::FeldSchluesselListe& liste, uint32_t lfdNr, uint32_t ersteZeile,
+                          uint32_t letzteZeile) {
+    return summeAngegebenSonstMelden(steuerFall, fehlerSammler, fehlerNummer, fehlerFlag, summenKennung, liste,
+                                     lfdNr, ersteZeile, letzteZeile, 1);
+}
+
+bool pruefeSummeAngegeben(kesu::data::KESUSteuerFallBase& steuerFall, kesu::data::FehlerSammler& fehlerSammler,
+                          uint32_t fehlerNummer, int32_t& fehlerFlag, const std::string& summenKennung,
+                          const kesu::kesubasis::FeldSchluesselListe& liste, uint32_t lfdNr) {
+    return pruefeSummeAngegeben(steuerFall, fehlerSammler, fehlerNummer, fehlerFlag, summenKennung, liste, lfdNr, 1,
+                                99);
+}
+
+bool pruefeZeilensummeExakt(const kesu::data::KESUSteuerFallBase& steuerFall, const char* block,
+                            const std::string& jahr, const std::string& summenKennung,
+                            const std::string& postenKennung, uint32_t lfdNr, uint32_t anzahl) {
+    const auto lfd = static_cast<int32_t>(lfdNr);
+    if (!steuerFall.hatFeld(summenKennung, lfd, 1) || anzahl == 0) return true;
+    double summe = 0.0;
+    bool gefunden = false;
+    for (uint32_t zeile = 1; zeile <= anzahl; ++zeile) {
+        if (!steuerFall.hatFeld(postenKennung, lfd, static_cast<int32_t>(zeile))) continue;
+        summe += holeZahlwertNr(block, jahr, postenKennung, lfdNr, zeile);
+        gefunden = true;
+    }
+    // Sums of two-decimal amounts in double are off in the last bits (0,10 +
+    // 0,20 is not 0,30); within 0.001 is equal to the cent.
+    return !gefunden || annaehernd(holeZahlwertNr(block, jahr, summenKennung, lfdNr, 1), summe);
+}
+
+}  // namespace checkORLU

@@ -1,0 +1,59 @@
+#include "checks/Toleranz.h"
+
+#include <cmath>
+#include <limits>
+
+namespace checkORLU {
+namespace {
+
+using kesu::kesubasis::KesuNumber;
+
+bool innerhalb(double a, double b, double toleranz) { return b - toleranz < a && a < b + toleranz; }
+
+// |a - b| < toleranz without the overflow of b - toleranz or b + toleranz at
+// the ends of the range (amount texts saturate there).
+bool ganzzahlInnerhalb(int64_t a, int64_t b, uint64_t toleranz) {
+    const uint64_t abstand = a >= b ? static_cast<uint64_t>(a) - static_cast<uint64_t>(b)
+                                    : static_cast<uint64_t>(b) - static_cast<uint64_t>(a);
+    return abstand < toleranz;
+}
+
+}  // namespace
+
+bool annaehernd(double a, double b) { return innerhalb(a, b, 0.001); }
+
+bool annaeherndAlt(double a, double b) { return innerhalb(a, b, 2.01); }
+
+bool annaeherndWeit(double a, double b) { return innerhalb(a, b, 5.01); }
+
+bool gerundetAnnaehernd(const KesuNumber& a, const KesuNumber& b) {
+    const KesuNumber gerundet(a.toString(2, false, KesuNumber::KAUFMAENNISCH));
+    const KesuNumber toleranz("0,02");
+    return b - toleranz < gerundet && b + toleranz > gerundet;
+}
+
+bool zahlAnnaehernd6(const KesuNumber& a, const KesuNumber& b) {
+    const KesuNumber toleranz(6);
+    return b - toleranz < a && b + toleranz > a;
+}
+
+bool ganzzahlAnnaehernd3(int64_t a, int64_t b) { return ganzzahlInnerhalb(a, b, 3); }
+
+bool ganzzahlAnnaehernd6(int64_t a, int64_t b) { return ganzzahlInnerhalb(a, b, 6); }
+
+bool gerundetGleich(const KesuNumber& a, const KesuNumber& b) {
+    return KesuNumber(a.toString(0, true, KesuNumber::AUFRUNDEN)) == b ||
+           KesuNumber(a.toString(0, true, KesuNumber::ABSCHNEIDEN)) == b;
+}
+
+int64_t rundeAufGanzzahl(double x) {
+    if (std::isnan(x)) return 0;
+    const double gerundet = std::floor(x + 0.5);
+    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    constexpr double grenze = 9223372036854775808.0;
+    if (gerundet >= grenze) return std::numeric_limits<int64_t>::max();
+    if (gerundet < -grenze) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(gerundet);
+}
+
+}  // namespace checkORLU

@@ -1,0 +1,30 @@
+#pragma once
+// Tolerance comparisons of amounts. Every bound is strict: a value on a bound
+// is outside.
+#include <cstdint>
+
+#include "kesu/kesubasis/KesuNumber.h"
+
+namespace checkORLU {
+
+// a within 0.001 of b: the tolerance from 2007.
+bool annaehernd(double a, double b);
+// a within 2.01 of b: the tolerance of 2005 and 2006.
+bool annaeherndAlt(double a, double b);
+// a within 5.01 of b.
+bool annaeherndWeit(double a, double b);
+
+// a rounded to two decimals within "0,02" of b.
+bool gerundetAnnaehernd(const kesu::kesubasis::KesuNumber& a, const kesu::kesubasis::KesuNumber& b);
+// a within 6 of b.
+bool zahlAnnaehernd6(const kesu::kesubasis::KesuNumber& a, const kesu::kesubasis::KesuNumber& b);
+// a within 3 or 6 of b.
+bool ganzzahlAnnaehernd3(int64_t a, int64_t b);
+bool ganzzahlAnnaehernd6(int64_t a, int64_t b);
+// a rounded to an integer away from zero equals b, or else a cut toward zero does.
+bool gerundetGleich(const kesu::kesubasis::KesuNumber& a, const kesu::kesubasis::KesuNumber& b);
+
+// x + 0.5 rounded down, saturating at the 64-bit range; 0 for NaN.
+int64_t rundeAufGanzzahl(double x);
+
+}  // namespace checkORLU
