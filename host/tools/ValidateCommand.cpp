@@ -55,8 +55,10 @@ Optionen leseOptionen(const std::vector<std::string>& argumente) {
         } else if (argument == "--log") {
             if (++i == argumente.size()) throw AufrufFehler("--log needs its levels");
             optionen.levels = leseLevels(argumente[i]);
-        } else if (argument.rfind("--", 0) == 0 || !optionen.datei.empty()) {
+        } else if (argument.rfind("--", 0) == 0) {
             throw AufrufFehler("unknown option " + argument);
+        } else if (!optionen.datei.empty()) {
+            throw AufrufFehler("only one case file, not also " + argument);
         } else {
             optionen.datei = argument;
         }
