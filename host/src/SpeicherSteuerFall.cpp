@@ -89,7 +89,8 @@ void SpeicherSteuerFallAuf<Basis>::setFeldWert(const kesubasis::FeldSchluessel& 
                                                bool) {
     const FeldAdresse adresse{schluessel.getFeldkennung(), schluessel.getLfdNr(), schluessel.getZeile(),
                               normalerQualifier(schluessel.getQualifier())};
-    geschrieben_.push_back(GeschriebenerWert{adresse.feldkennung, adresse.qualifier, adresse.lfdNr, adresse.zeile, wert});
+    geschrieben_.push_back(
+        GeschriebenerWert{adresse.feldkennung, adresse.qualifier, adresse.lfdNr, adresse.zeile, wert});
     speichere(adresse, wert);
 }
 

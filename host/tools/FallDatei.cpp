@@ -107,7 +107,9 @@ void leseVorsatz(const json& vorsatz, SteuerFall& steuerFall, const kesu::kesupl
                      {"code", "number", "sendMode", "caseSubType", "letter", "yesNo", "text1", "text2", "text3",
                       "text4", "text5", "text6", "text7", "copyright", "longText", "returnAddress", "shortText",
                       "timestamp1", "timestamp2"});
-    for (const TextMitglied& mitglied : kVorsatzTexte) leseText(vorsatz, mitglied.name, ort, steuerFall.vorsatz.*mitglied.ziel);
+    for (const TextMitglied& mitglied : kVorsatzTexte) {
+        leseText(vorsatz, mitglied.name, ort, steuerFall.vorsatz.*mitglied.ziel);
+    }
     leseZahl(vorsatz, "number", ort, steuerFall.vorsatz.nummer);
     leseZahl(vorsatz, "sendMode", ort, steuerFall.vorsatz.vorgang);
     leseText(vorsatz, "shortText", ort, steuerFall.kurztext);
@@ -204,7 +206,8 @@ void leseFall(const std::string& jsonText, Fall& fall) {
     } catch (const json::parse_error& e) {
         fehler("", std::string("malformed JSON: ") + e.what());
     }
-    pruefeMitglieder(datei, "", {"subType", "year", "caseType", "header", "sender", "identification", "forms", "fields"});
+    pruefeMitglieder(datei, "",
+                     {"subType", "year", "caseType", "header", "sender", "identification", "forms", "fields"});
     int32_t code = 77, jahr = 0;
     leseZahl(datei, "subType", "", code);
     leseZahl(datei, "year", "", jahr);

@@ -78,7 +78,9 @@ iface::IValidierungsService& holeValidierungsService(const PluginBibliothek& bib
         if (validierung == nullptr) continue;
         iface::IService* service = holeExport<FactoryFn>(bibliothek, validierung->getServiceFactoryName())();
         auto* validierungsService = dynamic_cast<iface::IValidierungsService*>(service);
-        if (validierungsService == nullptr) throw std::runtime_error("the validation factory gave no validation service");
+        if (validierungsService == nullptr) {
+            throw std::runtime_error("the validation factory gave no validation service");
+        }
         return *validierungsService;
     }
     throw std::runtime_error("the plug-in registered no validation service");

@@ -25,10 +25,10 @@ std::string nummerText(int32_t nummer) {
 
 }  // namespace
 
-void KESUOrdnungsBegriffOrlu::erzeugeOrdnungsBegriff(kesu::data::KESUSteuerFallBase& steuerFall,
-                                                     const std::string& anhang,
-                                                     const kesu::kesuplugin::Unterfallart& unterfallart,
-                                                     const kesu::kesuplugin::Veranlagungszeitraum& veranlagungszeitraum) {
+void KESUOrdnungsBegriffOrlu::erzeugeOrdnungsBegriff(
+    kesu::data::KESUSteuerFallBase& steuerFall, const std::string& anhang,
+    const kesu::kesuplugin::Unterfallart& unterfallart,
+    const kesu::kesuplugin::Veranlagungszeitraum& veranlagungszeitraum) {
     const std::string nummer = nummerText(steuerFall.getVorsatzNummer());
     bool gefunden = false;
     const std::string name = steuerFall.getFeldWert(gefunden, "6000017", 1, 1);

@@ -89,7 +89,9 @@ bool checkVorsatz(KESUSteuerFallBase& steuerFall, const kesu::kesuplugin::Unterf
     if (erklaerung != nullptr && !pruefeJaNein(*erklaerung, veranlagungszeitraum, vorsatz.ufa, fehlerSammler)) {
         ergebnis = false;
     }
-    if (!ergebnis) kesu::pluginbasis::intern::schreibeLogZeile(KESU_LOG_DEBUG, "Plausi Jahressteuern: Fehler im Vorsatz");
+    if (!ergebnis) {
+        kesu::pluginbasis::intern::schreibeLogZeile(KESU_LOG_DEBUG, "Plausi Jahressteuern: Fehler im Vorsatz");
+    }
     return ergebnis;
 }
 

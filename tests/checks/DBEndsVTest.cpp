@@ -15,7 +15,9 @@ std::string bytes(const DBEndsV& satz, std::size_t offset, std::size_t laenge) {
     return std::string(satz.bytes().data() + offset, laenge);
 }
 
-std::string mitNullen(const std::string& text, std::size_t laenge) { return text + std::string(laenge - text.size(), '\0'); }
+std::string mitNullen(const std::string& text, std::size_t laenge) {
+    return text + std::string(laenge - text.size(), '\0');
+}
 
 kesu::data::SpeicherSteuerFall vollerFall() {
     kesu::data::SpeicherSteuerFall f;
@@ -59,7 +61,8 @@ TEST(DBEndsV, EveryFieldAtItsOffset) {
         {309, 291, "mail@example.org"},        {600, 3001, "lang"},
     };
     for (const Feld& feld : felder) {
-        EXPECT_EQ(bytes(satz, feld.offset, feld.laenge), mitNullen(feld.inhalt, feld.laenge)) << "offset " << feld.offset;
+        EXPECT_EQ(bytes(satz, feld.offset, feld.laenge), mitNullen(feld.inhalt, feld.laenge))
+            << "offset " << feld.offset;
     }
     EXPECT_EQ(satz.getKennbuchstabe(), "O");
     EXPECT_EQ(satz.getVorsatzText2(), "T2");
@@ -81,7 +84,8 @@ TEST(DBEndsV, LongValuesAreCutToTheirField) {
     kesu::data::SpeicherSteuerFall f;
     f.vorsatz.nummer = 12345;
     f.vorsatz.kennbuchstabe = "OX";
-    f.ordnungsBegriffTeile = kesu::data::OrdnungsBegriffTeile(std::string(14, 'a'), std::string(12, 'b'), std::string(12, 'c'));
+    f.ordnungsBegriffTeile =
+        kesu::data::OrdnungsBegriffTeile(std::string(14, 'a'), std::string(12, 'b'), std::string(12, 'c'));
     f.kurztext = "12345";
     f.setzeUnterfallart(kesu::kesuplugin::Unterfallart("ABC"));
     f.vorsatz.code = "123";
@@ -106,7 +110,8 @@ TEST(DBEndsV, LongValuesAreCutToTheirField) {
         {309, 291, std::string(290, 'r')}, {600, 3001, std::string(3000, 'l')},
     };
     for (const Feld& feld : felder) {
-        EXPECT_EQ(bytes(satz, feld.offset, feld.laenge), mitNullen(feld.inhalt, feld.laenge)) << "offset " << feld.offset;
+        EXPECT_EQ(bytes(satz, feld.offset, feld.laenge), mitNullen(feld.inhalt, feld.laenge))
+            << "offset " << feld.offset;
     }
     // Text 4 fills its five bytes without a zero byte.
     EXPECT_EQ(bytes(satz, 282, 5), "44444");

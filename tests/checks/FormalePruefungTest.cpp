@@ -29,7 +29,8 @@ struct Fall {
 
 const std::vector<Fall>& faelle() {
     static const std::vector<Fall> liste = {
-        {"0200003 at instance 2, row 12 is upper-cased", 2009, {{"0200003", 2, 12, "abc"}}, {{"0200003", 2, 12, "ABC"}}},
+        {"0200003 at instance 2, row 12 is upper-cased", 2009, {{"0200003", 2, 12, "abc"}},
+         {{"0200003", 2, 12, "ABC"}}},
         {"0200003 at instance 3 stays", 2009, {{"0200003", 3, 1, "abc"}}, {{"0200003", 3, 1, "abc"}}},
         {"0200003 at row 13 stays", 2009, {{"0200003", 1, 13, "abc"}}, {{"0200003", 1, 13, "abc"}}},
         {"2010: number fields stay", 2010, {{"6000102", 1, 1, " +12,5"}, {"6000013", 1, 1, " 007 "}},

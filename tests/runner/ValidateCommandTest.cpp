@@ -77,12 +77,14 @@ const std::vector<Fall>& faelle() {
         {"send with authentication without signature", fallDatei("precheck-auth-without-signature.json"), 1,
          R"([{"call": "addFeldlistenFehler", "ruleNumber": 0, "ruleText": "0", "errorNumber": 10442,
               "errorText": "10442", "keys": ["???????"], "qualifier": 0, "instance": 0, "row": 0,
-              "text": "Vorgang send-Auth aber Feldkennung 6000021 f\u00fcr Signatur/Authentifizierung nicht gesetzt"}])",
+              "text":
+                "Vorgang send-Auth aber Feldkennung 6000021 f\u00fcr Signatur/Authentifizierung nicht gesetzt"}])",
          kKeine, "null"},
         {"send with authentication, empty signature", fallDatei("precheck-auth-with-empty-signature.json"), 1,
          R"([{"call": "addFeldlistenFehler", "ruleNumber": 0, "ruleText": "0", "errorNumber": 10442,
               "errorText": "10442", "keys": ["???????"], "qualifier": 0, "instance": 0, "row": 0,
-              "text": "Vorgang send-Auth aber Feldkennung 6000021 f\u00fcr Signatur/Authentifizierung nicht gesetzt"}])",
+              "text":
+                "Vorgang send-Auth aber Feldkennung 6000021 f\u00fcr Signatur/Authentifizierung nicht gesetzt"}])",
          kKeine, "null"},
         {"send with authentication and X passes", fallDatei("precheck-auth-with-signature.json"), 0, kKeine,
          R"([{"key": "0100070", "instance": 1, "row": 1, "value": "T1"}])", "null"},
@@ -160,7 +162,8 @@ TEST(ValidateCommand, BadCaseFilesAreRefused) {
         "bad-number-as-text.json",    "no-such-file.json",
     };
     for (const char* datei : dateien) {
-        const orlutest::Programmergebnis ergebnis = orlutest::fuehreOrluHostAus({"validate", "--json", fallDatei(datei)});
+        const orlutest::Programmergebnis ergebnis =
+            orlutest::fuehreOrluHostAus({"validate", "--json", fallDatei(datei)});
         EXPECT_EQ(ergebnis.exitStatus, 2) << datei;
         EXPECT_EQ(ergebnis.ausgabe, "") << datei;
     }
