@@ -59,11 +59,12 @@ const Feld kFelder[] = {
     {600, 3001, [](const Quellen& q) { return q.fall.getLangtext(); }, true},
 };
 
-// Date and time of a stamp, or zeros when the case has none.
+// Date and time of a stamp, or zeros when the case has none; a case that
+// answers true without a date counts as having none.
 void zeitstempel(bool (KESUSteuerFallBase::*hole)(kesu::util::KesuDate*&) const, const KESUSteuerFallBase& fall,
                  std::string& datum, std::string& zeit) {
     kesu::util::KesuDate* roh = nullptr;
-    if (!(fall.*hole)(roh)) {
+    if (!(fall.*hole)(roh) || roh == nullptr) {
         datum = "00000000";
         zeit = "000000";
         return;

@@ -78,6 +78,19 @@ TEST(DBEndsV, MissingTimeStampsAreZeros) {
     EXPECT_EQ(bytes(satz, 77, 16), std::string("00000000\0" "000000\0", 16));
 }
 
+// A case that claims a time stamp but hands out no date.
+class FallOhneDatum : public kesu::data::SpeicherSteuerFall {
+public:
+    bool getZeitstempel1(kesu::util::KesuDate*&) const override { return true; }
+};
+
+TEST(DBEndsV, TimeStampWithoutADateIsZeros) {
+    FallOhneDatum f;
+    DBEndsV satz;
+    transformiereInDBEndsV(f, satz);
+    EXPECT_EQ(bytes(satz, 77, 16), std::string("00000000\0" "000000\0", 16));
+}
+
 // Every value one character longer than its field: each is cut, and the
 // field behind it keeps its own first byte.
 TEST(DBEndsV, LongValuesAreCutToTheirField) {
