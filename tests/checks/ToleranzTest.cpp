@@ -1,0 +1,93 @@
+#include "checks/Toleranz.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace checkORLU;
+using kesu::kesubasis::KesuNumber;
+
+struct VergleichsFall {
+    const char* name;
+    std::function<bool()> vergleich;
+    bool erwartet;
+};
+
+KesuNumber zahl(const char* text) { return KesuNumber(text); }
+
+TEST(ToleranzTest, BoundsAreStrictOnBothSides) {
+    constexpr int64_t max64 = std::numeric_limits<int64_t>::max();
+    constexpr int64_t min64 = std::numeric_limits<int64_t>::min();
+    const std::vector<VergleichsFall> faelle = {
+        {"0.001: just inside above", [] { return annaehernd(10.0009, 10); }, true},
+        {"0.001: on the upper bound", [] { return annaehernd(10.001, 10); }, false},
+        {"0.001: on the lower bound", [] { return annaehernd(9.999, 10); }, false},
+        {"0.001: just inside below", [] { return annaehernd(9.9991, 10); }, true},
+        {"0.001: equal", [] { return annaehernd(0, 0); }, true},
+        {"2.01: inside", [] { return annaeherndAlt(12.0, 10); }, true},
+        {"2.01: on the upper bound", [] { return annaeherndAlt(12.01, 10); }, false},
+        {"2.01: on the lower bound", [] { return annaeherndAlt(7.99, 10); }, false},
+        {"2.01: just inside below", [] { return annaeherndAlt(7.991, 10); }, true},
+        {"5.01: inside", [] { return annaeherndWeit(15.0, 10); }, true},
+        {"5.01: on the bound", [] { return annaeherndWeit(15.01, 10); }, false},
+        {"rounded: 600,014 rounds to 600,01", [] { return gerundetAnnaehernd(zahl("600,014"), zahl("600")); }, true},
+        {"rounded: 600,02 is on the bound", [] { return gerundetAnnaehernd(zahl("600,02"), zahl("600")); }, false},
+        {"rounded: 600,015 rounds up to the bound",
+         [] { return gerundetAnnaehernd(zahl("600,015"), zahl("600")); }, false},
+        {"rounded: 599,985 rounds to 599,99", [] { return gerundetAnnaehernd(zahl("599,985"), zahl("600")); }, true},
+        {"rounded: below", [] { return gerundetAnnaehernd(zahl("599,98"), zahl("600")); }, false},
+        {"within 6: inside", [] { return zahlAnnaehernd6(zahl("605,99"), zahl("600")); }, true},
+        {"within 6: on the bound", [] { return zahlAnnaehernd6(zahl("606"), zahl("600")); }, false},
+        {"within 6: on the lower bound", [] { return zahlAnnaehernd6(zahl("594"), zahl("600")); }, false},
+        {"integer 3: inside", [] { return ganzzahlAnnaehernd3(2, 0); }, true},
+        {"integer 3: on the bound", [] { return ganzzahlAnnaehernd3(3, 0); }, false},
+        {"integer 3: on the lower bound", [] { return ganzzahlAnnaehernd3(-3, 0); }, false},
+        {"integer 6: inside", [] { return ganzzahlAnnaehernd6(-5, 0); }, true},
+        {"integer 6: on the bound", [] { return ganzzahlAnnaehernd6(106, 100); }, false},
+        {"integer: near the top of the range", [=] { return ganzzahlAnnaehernd3(max64, max64 - 2); }, true},
+        {"integer: near the bottom of the range", [=] { return ganzzahlAnnaehernd6(min64 + 5, min64); }, true},
+        {"integer: the two ends of the range", [=] { return ganzzahlAnnaehernd6(min64, max64); }, false},
+    };
+    for (const VergleichsFall& f : faelle) EXPECT_EQ(f.vergleich(), f.erwartet) << f.name;
+}
+
+TEST(ToleranzTest, GerundetGleichAcceptsRoundingAwayFromZeroOrCutting) {
+    const std::vector<VergleichsFall> faelle = {
+        {"rounded away from zero", [] { return gerundetGleich(zahl("10,4"), zahl("11")); }, true},
+        {"cut toward zero", [] { return gerundetGleich(zahl("10,4"), zahl("10")); }, true},
+        {"neither", [] { return gerundetGleich(zahl("10,4"), zahl("12")); }, false},
+        {"integer itself", [] { return gerundetGleich(zahl("10"), zahl("10")); }, true},
+        {"thousands", [] { return gerundetGleich(zahl("1234,5"), zahl("1235")); }, true},
+        {"negative away from zero", [] { return gerundetGleich(zahl("-2,5"), zahl("-3")); }, true},
+        {"negative cut", [] { return gerundetGleich(zahl("-2,5"), zahl("-2")); }, true},
+    };
+    for (const VergleichsFall& f : faelle) EXPECT_EQ(f.vergleich(), f.erwartet) << f.name;
+}
+
+TEST(ToleranzTest, RundeAufGanzzahlRoundsHalfUp) {
+    struct Fall {
+        const char* name;
+        double x;
+        int64_t erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"half up", 2.5, 3},
+        {"below half", 2.4, 2},
+        {"negative below half", -0.3, 0},
+        {"negative rounds to the nearer integer", -2.7, -3},
+        {"negative half up", -2.5, -2},
+        {"beyond the range", 1e30, std::numeric_limits<int64_t>::max()},
+        {"below the range", -1e30, std::numeric_limits<int64_t>::min()},
+        {"not a number", std::nan(""), 0},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(rundeAufGanzzahl(f.x), f.erwartet) << f.name;
+}
+
+}  // namespace
