@@ -40,21 +40,21 @@ std::string zeilenText(int32_t zeile) { return kesu::util::padNumber(kesu::util:
 
 std::string lfdNrText(uint32_t lfdNr) { return kesu::util::padDigits(kesu::util::ulongToString(lfdNr), 5); }
 
-void setzeWert(const char*, const std::string&, const std::string& feldkennung, const std::string& zeile,
+void setzeWert(BlockZeiger, const std::string&, const std::string& feldkennung, const std::string& zeile,
                const std::string& lfdNr, const std::string&, const std::string&, const std::string& wert,
                const std::string&, const std::string&, const std::string&, const std::string&) {
     fall().setFeldWert(kesu::kesubasis::FeldSchluessel(feldkennung, atolString(lfdNr), atolString(zeile)), wert,
                        true);
 }
 
-void setzeWert(const char* block, const std::string& jahr, const std::string& feldkennung,
+void setzeWert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                const std::string& zeile, const std::string& lfdNr, const std::string& formular,
                const std::string& format, const std::string& wert, const std::string& text1,
                const std::string& text2, const std::string& text3) {
     setzeWert(block, jahr, feldkennung, zeile, lfdNr, formular, format, wert, text1, text2, text3, "");
 }
 
-void fuegeWertEin(const char* block, const std::string& jahr, const std::string& feldkennung,
+void fuegeWertEin(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                   const std::string& zeile, const std::string& lfdNr, const std::string& formular,
                   const std::string& format, const std::string& wert) {
     setzeWert(block, jahr, feldkennung, zeile, lfdNr, formular, format, wert, "", "", "", "");
@@ -65,12 +65,12 @@ const std::string& holeWert(const std::string& feldkennung, const std::string& z
     return fall().getFeldWert(gefunden, feldkennung, atolString(lfdNr), atolString(zeile));
 }
 
-std::string holeTextwert(const char*, const std::string&, const std::string& feldkennung, const std::string& zeile,
+std::string holeTextwert(BlockZeiger, const std::string&, const std::string& feldkennung, const std::string& zeile,
                          const std::string& lfdNr) {
     return holeWert(feldkennung, zeile, lfdNr);
 }
 
-void holeTextwert(const char* block, const std::string& jahr, const std::string& feldkennung,
+void holeTextwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                   const std::string& zeile, const std::string& lfdNr, std::string& ziel) {
     ziel = holeTextwert(block, jahr, feldkennung, zeile, lfdNr);
 }
@@ -79,7 +79,7 @@ bool feldVorhanden(const std::string& feldkennung, const std::string& zeile, con
     return fall().hatFeld(0, feldkennung, atolString(lfdNr), atolString(zeile));
 }
 
-bool meldeFehlerFeldliste(const char*, const std::string&, const std::string& schluesselListe,
+bool meldeFehlerFeldliste(BlockZeiger, const std::string&, const std::string& schluesselListe,
                           const std::string& zeile, const std::string& lfdNr, uint32_t fehlerNummer, int32_t) {
     const int32_t lfdNummer = mitPlatzhalter(lfdNr, "?????");
     const int32_t zeilenNummer = mitPlatzhalter(zeile, "??");
@@ -88,7 +88,7 @@ bool meldeFehlerFeldliste(const char*, const std::string&, const std::string& sc
                                          liste, 0, lfdNummer, zeilenNummer, "");
 }
 
-bool meldeFehlerFeld(const char*, const std::string&, const std::string& feldkennung, const std::string& zeile,
+bool meldeFehlerFeld(BlockZeiger, const std::string&, const std::string& feldkennung, const std::string& zeile,
                      const std::string& lfdNr, uint32_t fehlerNummer) {
     return sammler().addFeldFehler(kesu::kesubasis::RegelKennung(1), kesu::kesubasis::FehlerId(fehlerNummer), 0,
                                    feldkennung, atolString(lfdNr), atolString(zeile), "");

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/BlockZeiger.h"
+
 namespace checkORLU {
 
 // The address texts of a row ("01") and of a form instance ("00001").
@@ -17,25 +19,25 @@ std::string lfdNrText(uint32_t lfdNr);
 
 // Writes the value into the current case, creating the field when absent.
 // Form name, format code and the further texts are not read.
-void setzeWert(const char* block, const std::string& jahr, const std::string& feldkennung,
+void setzeWert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                const std::string& zeile, const std::string& lfdNr, const std::string& formular,
                const std::string& format, const std::string& wert, const std::string& text1,
                const std::string& text2, const std::string& text3, const std::string& text4);
-void setzeWert(const char* block, const std::string& jahr, const std::string& feldkennung,
+void setzeWert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                const std::string& zeile, const std::string& lfdNr, const std::string& formular,
                const std::string& format, const std::string& wert, const std::string& text1,
                const std::string& text2, const std::string& text3);
 // setzeWert without the further texts.
-void fuegeWertEin(const char* block, const std::string& jahr, const std::string& feldkennung,
+void fuegeWertEin(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                   const std::string& zeile, const std::string& lfdNr, const std::string& formular,
                   const std::string& format, const std::string& wert);
 
 // The value text as the case holds it; the empty text for an absent field.
 const std::string& holeWert(const std::string& feldkennung, const std::string& zeile, const std::string& lfdNr);
 // A copy of holeWert's text, returned or assigned to ziel.
-std::string holeTextwert(const char* block, const std::string& jahr, const std::string& feldkennung,
+std::string holeTextwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                          const std::string& zeile, const std::string& lfdNr);
-void holeTextwert(const char* block, const std::string& jahr, const std::string& feldkennung,
+void holeTextwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                   const std::string& zeile, const std::string& lfdNr, std::string& ziel);
 
 // The field exists in the current case (it may hold the empty text).
@@ -45,12 +47,12 @@ bool feldVorhanden(const std::string& feldkennung, const std::string& zeile, con
 // ("6000023;6000024", or "???????" for no particular field), the form instance
 // and the row, where "?????" and "??" stand for any (-1). The last argument
 // is not read. Returns the sink's answer. The error flag is the caller's.
-bool meldeFehlerFeldliste(const char* block, const std::string& jahr, const std::string& schluesselListe,
+bool meldeFehlerFeldliste(BlockZeiger block, const std::string& jahr, const std::string& schluesselListe,
                           const std::string& zeile, const std::string& lfdNr, uint32_t fehlerNummer,
                           int32_t unbenutzt);
 // Field report to the current sink: rule code 1, one key. No wildcards here:
 // "??" addresses row 0.
-bool meldeFehlerFeld(const char* block, const std::string& jahr, const std::string& feldkennung,
+bool meldeFehlerFeld(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                      const std::string& zeile, const std::string& lfdNr, uint32_t fehlerNummer);
 
 }  // namespace checkORLU

@@ -10,53 +10,53 @@ using kesu::util::atoiString;
 using kesu::util::germanDecimalToDouble;
 using kesu::util::germanNumberToInt64;
 
-double holeZahlwert(const char* block, const std::string& jahr, const std::string& feldkennung,
+double holeZahlwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                     const std::string& zeile, const std::string& lfdNr) {
     if (istVorhanden(block, jahr, feldkennung, zeile, lfdNr) != 1) return 0.0;
     const std::string text = holeTextwert(block, jahr, feldkennung, zeile, lfdNr);
     return text.empty() ? 0.0 : germanDecimalToDouble(text);
 }
 
-int64_t holeGanzzahl64(const char* block, const std::string& jahr, const std::string& feldkennung,
+int64_t holeGanzzahl64(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                        const std::string& zeile, const std::string& lfdNr) {
     if (istVorhanden(block, jahr, feldkennung, zeile, lfdNr) != 1) return 0;
     const std::string text = holeTextwert(block, jahr, feldkennung, zeile, lfdNr);
     return text.empty() ? 0 : germanNumberToInt64(text);
 }
 
-int32_t holeGanzzahl(const char* block, const std::string& jahr, const std::string& feldkennung,
+int32_t holeGanzzahl(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                      const std::string& zeile, const std::string& lfdNr) {
     const std::string text = holeTextwert(block, jahr, feldkennung, zeile, lfdNr);
     return text.empty() ? 0 : atoiString(text);
 }
 
-double holeZahlwertNr(const char* block, const std::string& jahr, const std::string& feldkennung, uint32_t lfdNr,
+double holeZahlwertNr(BlockZeiger block, const std::string& jahr, const std::string& feldkennung, uint32_t lfdNr,
                       uint32_t zeile) {
     return holeZahlwert(block, jahr, feldkennung, zeilenText(static_cast<int32_t>(zeile)), lfdNrText(lfdNr));
 }
 
-bool leseZahlwert(const char* block, const std::string& jahr, const std::string& feldkennung,
+bool leseZahlwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                   const std::string& zeile, const std::string& lfdNr, double& ergebnis) {
     if (!vorhandenGleich(feldkennung, block, jahr, zeile, lfdNr, 1)) return false;
     ergebnis = germanDecimalToDouble(holeTextwert(block, jahr, feldkennung, zeile, lfdNr));
     return true;
 }
 
-bool leseGanzzahl64(const char* block, const std::string& jahr, const std::string& feldkennung,
+bool leseGanzzahl64(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                     const std::string& zeile, const std::string& lfdNr, int64_t& ergebnis) {
     if (istVorhanden(block, jahr, feldkennung, zeile, lfdNr) < 1) return false;
     ergebnis = germanNumberToInt64(holeTextwert(block, jahr, feldkennung, zeile, lfdNr));
     return true;
 }
 
-bool leseGanzzahl(const char* block, const std::string& jahr, const std::string& feldkennung,
+bool leseGanzzahl(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                   const std::string& zeile, const std::string& lfdNr, int32_t& ergebnis) {
     if (!vorhandenGleich(feldkennung, block, jahr, zeile, lfdNr, 1)) return false;
     ergebnis = atoiString(holeTextwert(block, jahr, feldkennung, zeile, lfdNr));
     return true;
 }
 
-bool leseText(const char* block, const std::string& jahr, const std::string& feldkennung, const std::string& zeile,
+bool leseText(BlockZeiger block, const std::string& jahr, const std::string& feldkennung, const std::string& zeile,
               const std::string& lfdNr, std::string& ergebnis) {
     if (!vorhandenGleich(feldkennung, block, jahr, zeile, lfdNr, 1)) return false;
     ergebnis = holeTextwert(block, jahr, feldkennung, zeile, lfdNr);

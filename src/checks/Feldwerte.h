@@ -5,30 +5,32 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/BlockZeiger.h"
+
 namespace checkORLU {
 
 // germanDecimalToDouble of the text of a present field, else 0.
-double holeZahlwert(const char* block, const std::string& jahr, const std::string& feldkennung,
+double holeZahlwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                     const std::string& zeile, const std::string& lfdNr);
 // germanNumberToInt64 (the integer part) of the text of a present field, else 0.
-int64_t holeGanzzahl64(const char* block, const std::string& jahr, const std::string& feldkennung,
+int64_t holeGanzzahl64(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                        const std::string& zeile, const std::string& lfdNr);
 // atoiString of the text, 0 for the empty text; no presence test.
-int32_t holeGanzzahl(const char* block, const std::string& jahr, const std::string& feldkennung,
+int32_t holeGanzzahl(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                      const std::string& zeile, const std::string& lfdNr);
 // holeZahlwert at a numeric address.
-double holeZahlwertNr(const char* block, const std::string& jahr, const std::string& feldkennung, uint32_t lfdNr,
+double holeZahlwertNr(BlockZeiger block, const std::string& jahr, const std::string& feldkennung, uint32_t lfdNr,
                       uint32_t zeile);
 
 // When the field is present: set ergebnis and return true; else return false
 // and leave ergebnis alone.
-bool leseZahlwert(const char* block, const std::string& jahr, const std::string& feldkennung,
+bool leseZahlwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                   const std::string& zeile, const std::string& lfdNr, double& ergebnis);
-bool leseGanzzahl64(const char* block, const std::string& jahr, const std::string& feldkennung,
+bool leseGanzzahl64(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                     const std::string& zeile, const std::string& lfdNr, int64_t& ergebnis);
-bool leseGanzzahl(const char* block, const std::string& jahr, const std::string& feldkennung,
+bool leseGanzzahl(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                   const std::string& zeile, const std::string& lfdNr, int32_t& ergebnis);
-bool leseText(const char* block, const std::string& jahr, const std::string& feldkennung, const std::string& zeile,
+bool leseText(BlockZeiger block, const std::string& jahr, const std::string& feldkennung, const std::string& zeile,
               const std::string& lfdNr, std::string& ergebnis);
 
 }  // namespace checkORLU

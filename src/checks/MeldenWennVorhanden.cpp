@@ -10,20 +10,20 @@
 
 namespace checkORLU {
 
-bool meldeFehlerWennVorhanden(const std::string& feldkennung, const char* block, const std::string& jahr,
+bool meldeFehlerWennVorhanden(const std::string& feldkennung, BlockZeiger block, const std::string& jahr,
                               const std::string& zeile, const std::string& lfdNr, uint32_t fehlerNummer) {
     if (istVorhanden(block, jahr, feldkennung, zeile, lfdNr) != 1) return false;
     meldeFehlerFeldliste(block, jahr, feldkennung, zeile, lfdNr, fehlerNummer, 0);
     return true;
 }
 
-bool meldeFehlerWennVorhanden(const char* block, const std::string& jahr, const std::string& feldkennung,
+bool meldeFehlerWennVorhanden(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                               const std::string& zeile, const std::string& lfdNr, uint32_t fehlerNummer) {
     if (istVorhanden(block, jahr, feldkennung, zeile, lfdNr) != 1) return false;
     return meldeFehlerFeldliste(block, jahr, feldkennung, zeile, lfdNr, fehlerNummer, 0);
 }
 
-bool meldeFehlerWennVorhanden(const SchluesselListe& liste, const char* block, const std::string& jahr,
+bool meldeFehlerWennVorhanden(const SchluesselListe& liste, BlockZeiger block, const std::string& jahr,
                               const std::string& zeile, const std::string& lfdNr, uint32_t fehlerNummer) {
     bool gemeldet = false;
     for (const std::string& feldkennung : liste) {
@@ -32,7 +32,7 @@ bool meldeFehlerWennVorhanden(const SchluesselListe& liste, const char* block, c
     return gemeldet;
 }
 
-bool meldeFehlerWennVorhanden(const ZeilenAnzahlen& zeilen, const char* block, const std::string& jahr,
+bool meldeFehlerWennVorhanden(const ZeilenAnzahlen& zeilen, BlockZeiger block, const std::string& jahr,
                               const std::string& lfdNr, uint32_t fehlerNummer) {
     bool gemeldet = false;
     for (const auto& [feldkennung, anzahl] : zeilen) {
@@ -45,7 +45,7 @@ bool meldeFehlerWennVorhanden(const ZeilenAnzahlen& zeilen, const char* block, c
     return gemeldet;
 }
 
-bool meldeFehlerWennVorhanden(const kesu::kesubasis::FeldSchluesselListe& liste, const char* block, int32_t jahr,
+bool meldeFehlerWennVorhanden(const kesu::kesubasis::FeldSchluesselListe& liste, BlockZeiger block, int32_t jahr,
                               uint32_t lfdNr, uint32_t fehlerNummer, uint32_t zeile) {
     const std::string jahrText = kesu::util::intToString(jahr);
     const std::string zeile2 = zeilenText(static_cast<int32_t>(zeile));
@@ -60,7 +60,7 @@ bool meldeFehlerWennVorhanden(const kesu::kesubasis::FeldSchluesselListe& liste,
 }
 
 bool meldeFehlerWennVorhandenUndFehlen(const SchluesselListe& liste1, const SchluesselListe& liste2,
-                                       const char* block, const std::string& jahr, const std::string& zeile,
+                                       BlockZeiger block, const std::string& jahr, const std::string& zeile,
                                        const std::string& lfdNr, uint32_t fehlerNummer) {
     // An empty list 1 holds trivially but names no key to report.
     if (liste1.empty() || !alleVorhandenUndAlleFehlen(liste1, liste2, block, jahr, zeile, lfdNr)) return false;
@@ -69,14 +69,14 @@ bool meldeFehlerWennVorhandenUndFehlen(const SchluesselListe& liste1, const Schl
 }
 
 bool meldeFehlerWennVorhandenUndFehlen(const std::string& feldkennung1, const std::string& feldkennung2,
-                                       const char* block, const std::string& jahr, const std::string& zeile,
+                                       BlockZeiger block, const std::string& jahr, const std::string& zeile,
                                        const std::string& lfdNr, uint32_t fehlerNummer) {
     return meldeFehlerWennVorhandenUndFehlen(SchluesselListe{feldkennung1}, SchluesselListe{feldkennung2}, block,
                                              jahr, zeile, lfdNr, fehlerNummer);
 }
 
 bool meldeFehlerWennVorhandenUndFehlen(const char* feldkennung1, const char* feldkennung2a,
-                                       const char* feldkennung2b, const char* block, const std::string& jahr,
+                                       const char* feldkennung2b, BlockZeiger block, const std::string& jahr,
                                        const std::string& zeile, const std::string& lfdNr, uint32_t fehlerNummer) {
     const SchluesselListe liste2{feldkennung2a, feldkennung2b};
     return meldeFehlerWennVorhandenUndFehlen(SchluesselListe{feldkennung1}, liste2, block, jahr, zeile, lfdNr,
@@ -84,7 +84,7 @@ bool meldeFehlerWennVorhandenUndFehlen(const char* feldkennung1, const char* fel
 }
 
 bool meldeFehlerWennBeideVorhanden(const std::string& feldkennung1, const std::string& feldkennung2,
-                                   const char* block, const std::string& jahr, const std::string& zeile,
+                                   BlockZeiger block, const std::string& jahr, const std::string& zeile,
                                    const std::string& lfdNr, uint32_t fehlerNummer1, uint32_t fehlerNummer2) {
     if (istVorhanden(block, jahr, feldkennung1, zeile, lfdNr) != 1 ||
         istVorhanden(block, jahr, feldkennung2, zeile, lfdNr) != 1) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/BlockZeiger.h"
 #include "checks/SchluesselListe.h"
 #include "hostapi/FeldSchluesselListe.h"
 #include "kesu/data/Forward.h"
@@ -12,39 +13,39 @@
 namespace checkORLU {
 
 // Present: report and return true; else false.
-bool meldeFehlerWennVorhanden(const std::string& feldkennung, const char* block, const std::string& jahr,
+bool meldeFehlerWennVorhanden(const std::string& feldkennung, BlockZeiger block, const std::string& jahr,
                               const std::string& zeile, const std::string& lfdNr, uint32_t fehlerNummer);
 // Present: report and return the sink's answer; else false.
-bool meldeFehlerWennVorhanden(const char* block, const std::string& jahr, const std::string& feldkennung,
+bool meldeFehlerWennVorhanden(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                               const std::string& zeile, const std::string& lfdNr, uint32_t fehlerNummer);
 // Each key of the list; true when some key was reported.
-bool meldeFehlerWennVorhanden(const SchluesselListe& liste, const char* block, const std::string& jahr,
+bool meldeFehlerWennVorhanden(const SchluesselListe& liste, BlockZeiger block, const std::string& jahr,
                               const std::string& zeile, const std::string& lfdNr, uint32_t fehlerNummer);
 // Each key in each of its rows "01" to n; true when something was reported.
-bool meldeFehlerWennVorhanden(const ZeilenAnzahlen& zeilen, const char* block, const std::string& jahr,
+bool meldeFehlerWennVorhanden(const ZeilenAnzahlen& zeilen, BlockZeiger block, const std::string& jahr,
                               const std::string& lfdNr, uint32_t fehlerNummer);
 // Each key of the host's list at a numeric address; true when some key was reported.
-bool meldeFehlerWennVorhanden(const kesu::kesubasis::FeldSchluesselListe& liste, const char* block, int32_t jahr,
+bool meldeFehlerWennVorhanden(const kesu::kesubasis::FeldSchluesselListe& liste, BlockZeiger block, int32_t jahr,
                               uint32_t lfdNr, uint32_t fehlerNummer, uint32_t zeile);
 
 // When every key of list 1 is present and every key of list 2 absent: report
 // the first key of list 1 and return true; else false.
 bool meldeFehlerWennVorhandenUndFehlen(const SchluesselListe& liste1, const SchluesselListe& liste2,
-                                       const char* block, const std::string& jahr, const std::string& zeile,
+                                       BlockZeiger block, const std::string& jahr, const std::string& zeile,
                                        const std::string& lfdNr, uint32_t fehlerNummer);
 // With one key in each list.
 bool meldeFehlerWennVorhandenUndFehlen(const std::string& feldkennung1, const std::string& feldkennung2,
-                                       const char* block, const std::string& jahr, const std::string& zeile,
+                                       BlockZeiger block, const std::string& jahr, const std::string& zeile,
                                        const std::string& lfdNr, uint32_t fehlerNummer);
 // With one key in list 1 and two in list 2.
 bool meldeFehlerWennVorhandenUndFehlen(const char* feldkennung1, const char* feldkennung2a,
-                                       const char* feldkennung2b, const char* block, const std::string& jahr,
+                                       const char* feldkennung2b, BlockZeiger block, const std::string& jahr,
                                        const std::string& zeile, const std::string& lfdNr, uint32_t fehlerNummer);
 
 // Both present: report key 1 with fehlerNummer1, then key 2 with
 // fehlerNummer2, and return true; else false.
 bool meldeFehlerWennBeideVorhanden(const std::string& feldkennung1, const std::string& feldkennung2,
-                                   const char* block, const std::string& jahr, const std::string& zeile,
+                                   BlockZeiger block, const std::string& jahr, const std::string& zeile,
                                    const std::string& lfdNr, uint32_t fehlerNummer1, uint32_t fehlerNummer2);
 
 // On the given case and sink, not the current ones: true when the field is

@@ -9,19 +9,19 @@
 
 namespace checkORLU {
 
-double summeZeile(const SchluesselListe& liste, const std::string& zeile, const char* block, const std::string& jahr,
+double summeZeile(const SchluesselListe& liste, const std::string& zeile, BlockZeiger block, const std::string& jahr,
                   const std::string& lfdNr) {
     double summe = 0.0;
     for (const std::string& feldkennung : liste) summe += holeZahlwert(block, jahr, feldkennung, zeile, lfdNr);
     return summe;
 }
 
-double summeZeile(const SchluesselListe& liste, const char* block, const std::string& jahr, const std::string& zeile,
+double summeZeile(const SchluesselListe& liste, BlockZeiger block, const std::string& jahr, const std::string& zeile,
                   const std::string& lfdNr) {
     return summeZeile(liste, zeile, block, jahr, lfdNr);
 }
 
-double summeZeilen(const char* block, const std::string& feldkennung, const std::string& jahr, int32_t ersteZeile,
+double summeZeilen(BlockZeiger block, const std::string& feldkennung, const std::string& jahr, int32_t ersteZeile,
                    int32_t letzteZeile, const std::string& lfdNr) {
     double summe = 0.0;
     for (int32_t zeile = ersteZeile; zeile <= letzteZeile; ++zeile) {
@@ -33,7 +33,7 @@ double summeZeilen(const char* block, const std::string& feldkennung, const std:
     return summe;
 }
 
-int64_t summeZeile64(const SchluesselListe& liste, const char* block, const std::string& jahr,
+int64_t summeZeile64(const SchluesselListe& liste, BlockZeiger block, const std::string& jahr,
                      const std::string& zeile, const std::string& lfdNr) {
     int64_t summe = 0;
     for (const std::string& feldkennung : liste) {
@@ -44,7 +44,7 @@ int64_t summeZeile64(const SchluesselListe& liste, const char* block, const std:
     return summe;
 }
 
-int64_t summeZeilen64(const char* block, const std::string& feldkennung, const std::string& jahr,
+int64_t summeZeilen64(BlockZeiger block, const std::string& feldkennung, const std::string& jahr,
                       int32_t ersteZeile, int32_t letzteZeile, const std::string& lfdNr) {
     int64_t summe = 0;
     for (int32_t zeile = ersteZeile; zeile <= letzteZeile; ++zeile) {
@@ -56,7 +56,7 @@ int64_t summeZeilen64(const char* block, const std::string& feldkennung, const s
     return summe;
 }
 
-double hoechsterBetrag(const SchluesselListe& liste, const std::string& zeile, const char* block,
+double hoechsterBetrag(const SchluesselListe& liste, const std::string& zeile, BlockZeiger block,
                        const std::string& jahr, const std::string& lfdNr) {
     if (liste.size() < 4) {
         throw std::invalid_argument("hoechsterBetrag: the key list needs four keys, it has " +

@@ -47,7 +47,7 @@ std::optional<Vergleich> vergleichImJahr(int32_t jahr, uint32_t fehlerNummerAlt,
 }
 
 Zeilensumme summiere(const SchluesselListe& quellen, const std::string& ziel, Bedingung bedingung,
-                     const char* block, const std::string& jahr, const std::string& lfdNr, bool alleZeilen) {
+                     BlockZeiger block, const std::string& jahr, const std::string& lfdNr, bool alleZeilen) {
     const SchluesselListe zielListe{ziel};
     const int32_t zeilen = alleZeilen ? 99 : 1;
     Zeilensumme ergebnis;
@@ -65,7 +65,7 @@ Zeilensumme summiere(const SchluesselListe& quellen, const std::string& ziel, Be
     return ergebnis;
 }
 
-void vergleicheMitZiel(double summe, const std::string& ziel, const char* block, const std::string& jahr,
+void vergleicheMitZiel(double summe, const std::string& ziel, BlockZeiger block, const std::string& jahr,
                        const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
                        uint32_t fehlerNummer, Meldung meldung) {
     const std::optional<Vergleich> vergleich =
@@ -94,7 +94,7 @@ bool summeAngegebenSonstMelden(kesu::data::KESUSteuerFallBase& steuerFall, kesu:
 
 }  // namespace
 
-void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, const char* block,
+void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, BlockZeiger block,
                  const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
                  uint32_t fehlerNummer, bool alleZeilen) {
     const Zeilensumme summe = summiere(quellen, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, alleZeilen);
@@ -103,25 +103,25 @@ void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, const 
                       Meldung::feldliste);
 }
 
-void pruefeSumme(const std::string& quelle, const std::string& ziel, const char* block, const std::string& jahr,
+void pruefeSumme(const std::string& quelle, const std::string& ziel, BlockZeiger block, const std::string& jahr,
                  const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt, uint32_t fehlerNummer,
                  bool alleZeilen) {
     pruefeSumme(SchluesselListe{quelle}, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer,
                 alleZeilen);
 }
 
-void pruefeSumme(const std::string& quelle, const std::string& ziel, const char* block, const std::string& jahr,
+void pruefeSumme(const std::string& quelle, const std::string& ziel, BlockZeiger block, const std::string& jahr,
                  const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer, bool alleZeilen) {
     pruefeSumme(SchluesselListe{quelle}, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, alleZeilen);
 }
 
-void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, const char* block,
+void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, BlockZeiger block,
                  const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer,
                  bool alleZeilen) {
     pruefeSumme(quellen, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, alleZeilen);
 }
 
-void pruefeSummeFeld(const SchluesselListe& quellen, const std::string& ziel, const char* block,
+void pruefeSummeFeld(const SchluesselListe& quellen, const std::string& ziel, BlockZeiger block,
                      const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag,
                      uint32_t fehlerNummerAlt, uint32_t fehlerNummer, bool alleZeilen) {
     const Zeilensumme summe = summiere(quellen, ziel, Bedingung::zielOderQuelle, block, jahr, lfdNr, alleZeilen);
@@ -131,7 +131,7 @@ void pruefeSummeFeld(const SchluesselListe& quellen, const std::string& ziel, co
 }
 
 void pruefeSummenDifferenz(const SchluesselListe& listeA, const SchluesselListe& listeB, const std::string& ziel,
-                           const char* block, const std::string& jahr, const std::string& lfdNr,
+                           BlockZeiger block, const std::string& jahr, const std::string& lfdNr,
                            int32_t& fehlerFlag, uint32_t fehlerNummerAlt, uint32_t fehlerNummer, bool alleZeilen) {
     const Zeilensumme a = summiere(listeA, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, alleZeilen);
     const Zeilensumme b = summiere(listeB, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, alleZeilen);
@@ -141,7 +141,7 @@ void pruefeSummenDifferenz(const SchluesselListe& listeA, const SchluesselListe&
 }
 
 void pruefeSummenDifferenzFeld(const SchluesselListe& listeA, const SchluesselListe& listeB,
-                               const std::string& ziel, const char* block, const std::string& jahr,
+                               const std::string& ziel, BlockZeiger block, const std::string& jahr,
                                const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
                                uint32_t fehlerNummer, bool alleZeilen) {
     const Zeilensumme a = summiere(listeA, ziel, Bedingung::zielOderQuelle, block, jahr, lfdNr, alleZeilen);
@@ -151,7 +151,7 @@ void pruefeSummenDifferenzFeld(const SchluesselListe& listeA, const SchluesselLi
 }
 
 void pruefeSummenDifferenzFeld(const SchluesselListe& listeA, const SchluesselListe& listeB,
-                               const std::string& ziel, const char* block, const std::string& jahr,
+                               const std::string& ziel, BlockZeiger block, const std::string& jahr,
                                const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer,
                                bool alleZeilen) {
     pruefeSummenDifferenzFeld(listeA, listeB, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, alleZeilen);
@@ -179,7 +179,7 @@ bool pruefeSummeAngegeben(kesu::data::KESUSteuerFallBase& steuerFall, kesu::data
                                 99);
 }
 
-bool pruefeZeilensummeExakt(const kesu::data::KESUSteuerFallBase& steuerFall, const char* block,
+bool pruefeZeilensummeExakt(const kesu::data::KESUSteuerFallBase& steuerFall, BlockZeiger block,
                             const std::string& jahr, const std::string& summenKennung,
                             const std::string& postenKennung, uint32_t lfdNr, uint32_t anzahl) {
     const auto lfd = static_cast<int32_t>(lfdNr);

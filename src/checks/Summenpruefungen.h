@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/BlockZeiger.h"
 #include "checks/SchluesselListe.h"
 #include "hostapi/FeldSchluesselListe.h"
 #include "kesu/data/Forward.h"
@@ -16,38 +17,38 @@ namespace checkORLU {
 
 // Rows where the target and some source are present; nothing is checked when
 // there is none. List report on the target.
-void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, const char* block,
+void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, BlockZeiger block,
                  const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
                  uint32_t fehlerNummer, bool alleZeilen);
-void pruefeSumme(const std::string& quelle, const std::string& ziel, const char* block, const std::string& jahr,
+void pruefeSumme(const std::string& quelle, const std::string& ziel, BlockZeiger block, const std::string& jahr,
                  const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt, uint32_t fehlerNummer,
                  bool alleZeilen);
 // Without an error number for 2005 and 2006.
-void pruefeSumme(const std::string& quelle, const std::string& ziel, const char* block, const std::string& jahr,
+void pruefeSumme(const std::string& quelle, const std::string& ziel, BlockZeiger block, const std::string& jahr,
                  const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer, bool alleZeilen);
-void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, const char* block,
+void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, BlockZeiger block,
                  const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer,
                  bool alleZeilen);
 
 // Rows where the target or some source is present (an absent target counts
 // 0); nothing is checked when there is none. Field report on the target.
-void pruefeSummeFeld(const SchluesselListe& quellen, const std::string& ziel, const char* block,
+void pruefeSummeFeld(const SchluesselListe& quellen, const std::string& ziel, BlockZeiger block,
                      const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag,
                      uint32_t fehlerNummerAlt, uint32_t fehlerNummer, bool alleZeilen);
 
 // The target against sum A - sum B, each list summed as in pruefeSumme;
 // checked when either list had a row. List report.
 void pruefeSummenDifferenz(const SchluesselListe& listeA, const SchluesselListe& listeB, const std::string& ziel,
-                           const char* block, const std::string& jahr, const std::string& lfdNr,
+                           BlockZeiger block, const std::string& jahr, const std::string& lfdNr,
                            int32_t& fehlerFlag, uint32_t fehlerNummerAlt, uint32_t fehlerNummer, bool alleZeilen);
 // Each list summed as in pruefeSummeFeld; always checked (nothing present
 // compares 0 with 0). Field report.
 void pruefeSummenDifferenzFeld(const SchluesselListe& listeA, const SchluesselListe& listeB,
-                               const std::string& ziel, const char* block, const std::string& jahr,
+                               const std::string& ziel, BlockZeiger block, const std::string& jahr,
                                const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
                                uint32_t fehlerNummer, bool alleZeilen);
 void pruefeSummenDifferenzFeld(const SchluesselListe& listeA, const SchluesselListe& listeB,
-                               const std::string& ziel, const char* block, const std::string& jahr,
+                               const std::string& ziel, BlockZeiger block, const std::string& jahr,
                                const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer,
                                bool alleZeilen);
 
@@ -71,7 +72,7 @@ bool pruefeSummeAngegeben(kesu::data::KESUSteuerFallBase& steuerFall, kesu::data
 // where the case holds it, to the cent. True when the total is absent, anzahl
 // is 0 or no item row is present. Presence is asked of the given case, values
 // are read from the current one.
-bool pruefeZeilensummeExakt(const kesu::data::KESUSteuerFallBase& steuerFall, const char* block,
+bool pruefeZeilensummeExakt(const kesu::data::KESUSteuerFallBase& steuerFall, BlockZeiger block,
                             const std::string& jahr, const std::string& summenKennung,
                             const std::string& postenKennung, uint32_t lfdNr, uint32_t anzahl);
 

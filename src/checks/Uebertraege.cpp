@@ -19,14 +19,14 @@ auto faktorAn(const Faktoren& faktoren, std::size_t i, Lesen lesen) -> decltype(
 }  // namespace
 
 double uebertragSumme(const SchluesselListe& ziele, const std::string& zielZeile, const SchluesselListe& quellen,
-                      const std::string& quellZeile, const char* block, const std::string& jahr,
+                      const std::string& quellZeile, BlockZeiger block, const std::string& jahr,
                       const std::string& lfdNr) {
     if (!alleFehlenUndEinesVorhanden(ziele, zielZeile, quellen, quellZeile, block, jahr, lfdNr)) return 0.0;
     return summeZeile(quellen, quellZeile, block, jahr, lfdNr);
 }
 
 double uebertragDifferenz(const SchluesselListe& ziele, const std::string& zielZeile,
-                          const SchluesselListe& quellen, const std::string& quellZeile, const char* block,
+                          const SchluesselListe& quellen, const std::string& quellZeile, BlockZeiger block,
                           const std::string& jahr, const std::string& lfdNr) {
     if (!alleFehlenUndEinesVorhanden(ziele, zielZeile, quellen, quellZeile, block, jahr, lfdNr)) return 0.0;
     double differenz = 0.0;
@@ -39,7 +39,7 @@ double uebertragDifferenz(const SchluesselListe& ziele, const std::string& zielZ
 
 double uebertragSummeMalWert(const SchluesselListe& ziele, const std::string& zielZeile,
                              const SchluesselListe& quellen, const std::string& quellZeile,
-                             const std::string& faktorKennung, const char* block, const std::string& jahr,
+                             const std::string& faktorKennung, BlockZeiger block, const std::string& jahr,
                              const std::string& lfdNr) {
     if (!alleFehlenUndEinesVorhanden(ziele, zielZeile, quellen, quellZeile, block, jahr, lfdNr)) return 0.0;
     return summeZeile(quellen, quellZeile, block, jahr, lfdNr) *
@@ -48,14 +48,14 @@ double uebertragSummeMalWert(const SchluesselListe& ziele, const std::string& zi
 
 double uebertragSummeMalZahl(const SchluesselListe& ziele, const std::string& zielZeile,
                              const SchluesselListe& quellen, const std::string& quellZeile, const double& faktor,
-                             const char* block, const std::string& jahr, const std::string& lfdNr) {
+                             BlockZeiger block, const std::string& jahr, const std::string& lfdNr) {
     if (!alleFehlenUndEinesVorhanden(ziele, zielZeile, quellen, quellZeile, block, jahr, lfdNr)) return 0.0;
     return summeZeile(quellen, quellZeile, block, jahr, lfdNr) * faktor;
 }
 
 double uebertragSummeGewichtet(const SchluesselListe& ziele, const std::string& zielZeile,
                                const SchluesselListe& quellen, const std::string& quellZeile,
-                               const std::vector<double>& gewichte, const char* block, const std::string& jahr,
+                               const std::vector<double>& gewichte, BlockZeiger block, const std::string& jahr,
                                const std::string& lfdNr) {
     if (!alleFehlenUndEinesVorhanden(ziele, zielZeile, quellen, quellZeile, block, jahr, lfdNr)) return 0.0;
     double summe = 0.0;
@@ -67,7 +67,7 @@ double uebertragSummeGewichtet(const SchluesselListe& ziele, const std::string& 
 }
 
 double uebertragSkalarprodukt(const std::string&, const SchluesselListe& ziele, const SchluesselListe& quellen,
-                              const SchluesselListe& faktorKennungen, const std::string& zeile, const char* block,
+                              const SchluesselListe& faktorKennungen, const std::string& zeile, BlockZeiger block,
                               const std::string& jahr, const std::string& lfdNr) {
     if (!alleFehlenUndEinesVorhanden(ziele, zeile, quellen, zeile, block, jahr, lfdNr)) return 0.0;
     const auto lesen = [&](const std::string& kennung) { return holeZahlwert(block, jahr, kennung, zeile, lfdNr); };
@@ -77,13 +77,13 @@ double uebertragSkalarprodukt(const std::string&, const SchluesselListe& ziele, 
 }
 
 int64_t uebertragSumme64(const SchluesselListe& ziele, const std::string& zielZeile, const SchluesselListe& quellen,
-                         const std::string& quellZeile, const char* block, const std::string& jahr,
+                         const std::string& quellZeile, BlockZeiger block, const std::string& jahr,
                          const std::string& lfdNr) {
     return uebertragSummeGewichtet64(ziele, zielZeile, quellen, quellZeile, {}, block, jahr, lfdNr);
 }
 
 int64_t uebertragDifferenz64(const SchluesselListe& ziele, const std::string& zielZeile,
-                             const SchluesselListe& quellen, const std::string& quellZeile, const char* block,
+                             const SchluesselListe& quellen, const std::string& quellZeile, BlockZeiger block,
                              const std::string& jahr, const std::string& lfdNr) {
     if (!alleFehlenUndEinesVorhanden(ziele, zielZeile, quellen, quellZeile, block, jahr, lfdNr)) return 0;
     int64_t differenz = 0;
@@ -96,7 +96,7 @@ int64_t uebertragDifferenz64(const SchluesselListe& ziele, const std::string& zi
 
 int64_t uebertragSummeGewichtet64(const SchluesselListe& ziele, const std::string& zielZeile,
                                   const SchluesselListe& quellen, const std::string& quellZeile,
-                                  const std::vector<int32_t>& gewichte, const char* block, const std::string& jahr,
+                                  const std::vector<int32_t>& gewichte, BlockZeiger block, const std::string& jahr,
                                   const std::string& lfdNr) {
     if (!alleFehlenUndEinesVorhanden(ziele, zielZeile, quellen, quellZeile, block, jahr, lfdNr)) return 0;
     int64_t summe = 0;
@@ -110,7 +110,7 @@ int64_t uebertragSummeGewichtet64(const SchluesselListe& ziele, const std::strin
 int64_t uebertragSkalarprodukt64(const SchluesselListe& ziele, const std::string& zielZeile,
                                  const SchluesselListe& quellen, const std::string& quellZeile,
                                  const SchluesselListe& faktorKennungen, const std::string& faktorZeile,
-                                 const char* block, const std::string& jahr, const std::string& lfdNr) {
+                                 BlockZeiger block, const std::string& jahr, const std::string& lfdNr) {
     if (!alleFehlenUndEinesVorhanden(ziele, zielZeile, quellen, quellZeile, block, jahr, lfdNr)) return 0;
     const auto lesen = [&](const std::string& kennung) {
         return holeGanzzahl64(block, jahr, kennung, faktorZeile, lfdNr);
@@ -124,14 +124,14 @@ int64_t uebertragSkalarprodukt64(const SchluesselListe& ziele, const std::string
 }
 
 double summeWennVorhanden(const SchluesselListe& ziele, const std::string& zielZeile,
-                          const SchluesselListe& quellen, const std::string& quellZeile, const char* block,
+                          const SchluesselListe& quellen, const std::string& quellZeile, BlockZeiger block,
                           const std::string& jahr, const std::string& lfdNr) {
     if (!alleVorhandenUndEinesVorhanden(ziele, zielZeile, quellen, quellZeile, block, jahr, lfdNr)) return 0.0;
     return summeZeile(quellen, quellZeile, block, jahr, lfdNr);
 }
 
 void fuegeProduktEin(const std::string& ziel, const std::string& k1, const std::string& k2, const std::string& k3,
-                     double faktor, const std::string& zeile, const char* block, const std::string& jahr,
+                     double faktor, const std::string& zeile, BlockZeiger block, const std::string& jahr,
                      const std::string& lfdNr) {
     if (!fehltUndVorhanden(ziel, zeile, k1, zeile, block, jahr, lfdNr)) return;
     const auto v = [&](const std::string& kennung) { return holeZahlwert(block, jahr, kennung, zeile, lfdNr); };
@@ -140,7 +140,7 @@ void fuegeProduktEin(const std::string& ziel, const std::string& k1, const std::
 }
 
 void fuegeProduktEin(const std::string& ziel, const std::string& k1, const std::string& k2, const std::string& k3,
-                     const std::string& k4, double faktor, const std::string& zeile, const char* block,
+                     const std::string& k4, double faktor, const std::string& zeile, BlockZeiger block,
                      const std::string& jahr, const std::string& lfdNr) {
     if (!fehltUndVorhanden(ziel, zeile, k1, zeile, block, jahr, lfdNr)) return;
     const auto v = [&](const std::string& kennung) { return holeZahlwert(block, jahr, kennung, zeile, lfdNr); };

@@ -43,14 +43,14 @@ TEST_P(MeldenWennVorhandenTest, ReportsPresentFieldsAsListReports) {
 INSTANTIATE_TEST_SUITE_P(
     MeldenWennVorhanden, MeldenWennVorhandenTest,
     ::testing::Values(
-        FALL("present field", meldeFehlerWennVorhanden(kA, block, "2008", "01", "00002", 7001), true,
+        FALL("present field", meldeFehlerWennVorhanden("600000A", block, "2008", "01", "00002", 7001), true,
              {listenMeldung(7001, {kA}, 2, 1)}),
         FALL("present field with the empty text", meldeFehlerWennVorhanden(kB, block, "2008", "01", "00002", 7001),
              true, {listenMeldung(7001, {kB}, 2, 1)}),
         FALL("absent field", meldeFehlerWennVorhanden(kC, block, "2008", "01", "00002", 7001), false, {}),
         FALL("present at another form instance only", meldeFehlerWennVorhanden(kA, block, "2008", "01", "00001", 7001),
              false, {}),
-        FALL("second form", meldeFehlerWennVorhanden(block, std::string("2008"), kA, "02", "00002", 7002), true,
+        FALL("second form", meldeFehlerWennVorhanden(block, "2008", "600000A", "02", "00002", 7002), true,
              {listenMeldung(7002, {kA}, 2, 2)}),
         FALL("list form reports each present key",
              meldeFehlerWennVorhanden(SchluesselListe{kA, kC, kB}, block, "2008", "01", "00002", 7003), true,
@@ -96,7 +96,7 @@ TEST_F(MeldenWennVorhandenAntwortTest, OnlyTheSecondFormHandsBackTheSinksAnswer)
     regelhilfen::AblehnenderFehlerSammler ablehnend;
     const AktuellerFall lauf(fall, ablehnend);
     EXPECT_TRUE(meldeFehlerWennVorhanden(kA, block, "2008", "01", "00002", 1));
-    EXPECT_FALSE(meldeFehlerWennVorhanden(block, std::string("2008"), kA, "01", "00002", 1));
+    EXPECT_FALSE(meldeFehlerWennVorhanden(block, "2008", "600000A", "01", "00002", 1));
     EXPECT_EQ(ablehnend.meldungen().size(), 2u);
 }
 
