@@ -46,15 +46,19 @@ foreach(dll libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
 endforeach()
 
 # Tests run under 32-bit Wine with a private prefix in the build folder.
+include(${CMAKE_CURRENT_LIST_DIR}/WineEnvironment.cmake)
 find_program(ORLU_WINE wine REQUIRED)
-set(ORLU_WINE_ENV
-  WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+set(ORLU_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+orlu_wine_environment(${ORLU_WINEPREFIX} ORLU_WINE_ENV)
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env ${ORLU_WINE_ENV} ${ORLU_WINE})
-find_program(ORLU_WINEBOOT wineboot REQUIRED)
 
-# Test programs need the Wine prefix: this setup test creates it (or brings
-# it up to date) before the first of them starts.
-function(orlu_add_wine_prefix_test)
-  add_test(NAME wine_prefix COMMAND /usr/bin/env ${ORLU_WINE_ENV} ${ORLU_WINEBOOT} --init)
-  set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine)
+# The test programs share one Wine session, started before the first of them
+# and ended after the last.
+function(orlu_add_wine_session_tests)
+  foreach(action start end)
+    add_test(NAME wine_session_${action} COMMAND ${CMAKE_COMMAND} -DPREFIX=${ORLU_WINEPREFIX} -DACTION=${action}
+      -P ${PROJECT_SOURCE_DIR}/cmake/WineSession.cmake)
+  endforeach()
+  set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine)
+  set_tests_properties(wine_session_end PROPERTIES FIXTURES_CLEANUP wine)
 endfunction()

@@ -53,9 +53,24 @@ ensure_german_locale() {
   as_root locale-gen >/dev/null || echo "warning: could not generate de_DE.ISO-8859-15"
 }
 
-# build_tree DIR [cmake options...]
-build_tree() {
+# configure_tree DIR [cmake options...]
+configure_tree() {
   local dir="$1"; shift
   cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
-  cmake --build "$ROOT/$dir" -j "$JOBS"
+}
+
+compile_tree() { cmake --build "$ROOT/$1" -j "$JOBS"; }
+
+# build_tree DIR [cmake options...]
+build_tree() {
+  configure_tree "$@"
+  compile_tree "$1"
+}
+
+# Waits until the Wine server of a build's private prefix has ended, so that
+# nothing of a test run is left behind.
+wait_for_wine() {
+  local prefix="$ROOT/$1/wineprefix"
+  [ -d "$prefix" ] || return 0
+  WINEPREFIX="$prefix" wineserver -w || true
 }
