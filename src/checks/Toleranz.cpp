@@ -8,7 +8,17 @@ namespace {
 
 using kesu::kesubasis::KesuNumber;
 
-bool innerhalb(double a, double b, double toleranz) { return b - toleranz < a && a < b + toleranz; }
+// Amounts are decimals, but their doubles carry binary noise: 60 + 37,99 comes
+// out a hair above 97,99, so 100 would lie inside 2.01 of it. The distance is
+// therefore compared on a grid of 0.00001, which keeps a distance of exactly
+// the tolerance outside, as the strict bound demands.
+constexpr double kRaster = 100000.0;
+
+bool innerhalb(double a, double b, double toleranz) {
+    const double abstand = std::fabs(a - b);
+    if (!(abstand < 2 * toleranz)) return false;  // far outside, or NaN; keeps llround in range
+    return std::llround(abstand * kRaster) < std::llround(toleranz * kRaster);
+}
 
 // |a - b| < toleranz without the overflow of b - toleranz or b + toleranz at
 // the ends of the range (amount texts saturate there).

@@ -1,6 +1,7 @@
 #pragma once
 // Tolerance comparisons of amounts. Every bound is strict: a value on a bound
-// is outside.
+// is outside. The floating-point forms measure the distance to 0.00001, so
+// that binary noise of summed amounts never moves a value across a bound.
 #include <cstdint>
 
 #include "kesu/kesubasis/KesuNumber.h"
