@@ -25,6 +25,7 @@ endfunction()
 if(ACTION STREQUAL "start")
   # A session left over by an interrupted run of this prefix ends first.
   execute_process(COMMAND wineserver -k INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null)
+  file(MAKE_DIRECTORY ${PREFIX})
   run(wineserver -p)
   run(wineboot --init)
 elseif(ACTION STREQUAL "end")

@@ -16,6 +16,7 @@
 #include "kesu/kesuplugin/PluginBibliothek.h"
 #include "kesu/tools/Logger.h"
 #include "support/GeladenesPlugin.h"
+#include "support/LoggerImEinsatz.h"
 
 namespace {
 
@@ -35,19 +36,6 @@ public:
 
 private:
     std::function<void()> werfen_;
-};
-
-// Installs the logger as the thread's plug-in logger for one scope.
-class LoggerImEinsatz {
-public:
-    explicit LoggerImEinsatz(kesu::tools::Logger& logger) {
-        manager_.setLogger(kesu::tools::LoggerManager::LOGGER_PLUGIN, &logger);
-        kesu::tools::LoggerManager::setThreadLocalLoggerManager(&manager_);
-    }
-    ~LoggerImEinsatz() { kesu::tools::LoggerManager::setThreadLocalLoggerManager(nullptr); }
-
-private:
-    kesu::tools::LoggerManager manager_;
 };
 
 std::string gefangen(const std::function<void()>& aufruf) {
@@ -100,10 +88,10 @@ TEST_F(AusnahmenTest, ReachTheProgramWithTheirOwnType) {
     };
     for (const auto& fall : faelle) {
         std::unique_ptr<WerfenderLogger> logger;
-        std::unique_ptr<LoggerImEinsatz> imEinsatz;
+        std::unique_ptr<orlutest::LoggerImEinsatz> imEinsatz;
         if (fall.werfen) {
             logger = std::make_unique<WerfenderLogger>(fall.werfen);
-            imEinsatz = std::make_unique<LoggerImEinsatz>(*logger);
+            imEinsatz = std::make_unique<orlutest::LoggerImEinsatz>(*logger);
         }
         EXPECT_EQ(gefangen(fall.aufrufen), fall.erwartet) << fall.name;
     }
@@ -115,7 +103,7 @@ TEST_F(AusnahmenTest, ThePluginStaysUsableAfterAnExceptionPassedThrough) {
     std::vector<int32_t> typen;
     {
         WerfenderLogger logger([] { throw KesuException("logger"); });
-        LoggerImEinsatz imEinsatz(logger);
+        orlutest::LoggerImEinsatz imEinsatz(logger);
         EXPECT_EQ(gefangen([&] { getTypes(typen); }), "KesuException");
     }
     getTypes(typen);

@@ -4,16 +4,14 @@
 
 #include "kesu/tools/Logger.h"
 #include "kesu/tools/RecordingLogger.h"
+#include "support/LoggerImEinsatz.h"
 
 namespace orlutest {
 
 class AufzeichnenderLogger {
 public:
-    explicit AufzeichnenderLogger(std::set<int> levels = {1, 2, 3, 4}) : logger_(std::move(levels)) {
-        manager_.setLogger(kesu::tools::LoggerManager::LOGGER_PLUGIN, &logger_);
-        kesu::tools::LoggerManager::setThreadLocalLoggerManager(&manager_);
-    }
-    ~AufzeichnenderLogger() { kesu::tools::LoggerManager::setThreadLocalLoggerManager(nullptr); }
+    explicit AufzeichnenderLogger(std::set<int> levels = {1, 2, 3, 4})
+        : logger_(std::move(levels)), imEinsatz_(logger_) {}
     AufzeichnenderLogger(const AufzeichnenderLogger&) = delete;
     AufzeichnenderLogger& operator=(const AufzeichnenderLogger&) = delete;
 
@@ -22,7 +20,7 @@ public:
 
 private:
     kesu::tools::RecordingLogger logger_;
-    kesu::tools::LoggerManager manager_;
+    LoggerImEinsatz imEinsatz_;
 };
 
 }  // namespace orlutest
