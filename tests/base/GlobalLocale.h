@@ -10,16 +10,27 @@
 
 namespace kesu::util::testing {
 
+#if defined(_WIN32)
+// Windows names the locale by language, country and code page (ISO-8859-15).
+// MinGW's libstdc++ has only the classic C++ locale: there the German locale
+// is the C runtime's alone.
+inline constexpr const char* kGermanLocale = "German_Germany.28605";
+inline std::locale cppLocale(const std::string&) { return std::locale::classic(); }
+#else
 inline constexpr const char* kGermanLocale = "de_DE.ISO-8859-15";
+inline std::locale cppLocale(const std::string& name) { return std::locale(name.c_str()); }
+#endif
 
 class GlobalLocale {
 public:
     // Throws std::runtime_error when the locale cannot be created.
     explicit GlobalLocale(const std::string& name)
         : savedCpp_(std::locale()), savedC_(std::setlocale(LC_ALL, nullptr)) {
-        const std::locale wanted(name.c_str());
-        std::locale::global(wanted);
-        std::setlocale(LC_ALL, name.c_str());
+        std::locale::global(cppLocale(name));
+        if (std::setlocale(LC_ALL, name.c_str()) == nullptr) {
+            std::locale::global(savedCpp_);
+            throw std::runtime_error("no C locale " + name);
+        }
     }
     ~GlobalLocale() {
         std::locale::global(savedCpp_);
@@ -47,6 +58,8 @@ protected:
     void TearDown() override { locale_.reset(); }
 
     bool german() const { return std::string(GetParam()) != "C"; }
+    // Whether the C++ global locale is German too (never with MinGW's libstdc++).
+    bool germanCppLocale() const { return german() && std::locale().name() != "C"; }
 
 private:
     std::unique_ptr<GlobalLocale> locale_;

@@ -126,7 +126,7 @@ TEST_P(NumberTextsInLocale, GermanDecimalTextsToNumbers) {
     const std::string beyondFloat = "1" + std::string(50, '0');
     EXPECT_EQ(germanDecimalToFloat(beyondFloat), std::numeric_limits<float>::infinity());
     EXPECT_EQ(germanDecimalToFloat("-" + beyondFloat), -std::numeric_limits<float>::infinity());
-    EXPECT_EQ(decimalPoint(), german() ? "," : ".");
+    EXPECT_EQ(decimalPoint(), germanCppLocale() ? "," : ".");
 }
 
 TEST_P(NumberTextsInLocale, IntegerPartsAndAtoi) {
