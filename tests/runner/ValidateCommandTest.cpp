@@ -1,6 +1,8 @@
 // orlu-host validate: case files in, result, findings, written values and log lines out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -154,18 +156,31 @@ TEST(ValidateCommand, ExamplesShowWhatTheyAreSaidToShow) {
     }
 }
 
-TEST(ValidateCommand, BadCaseFilesAreRefused) {
-    const char* const dateien[] = {
-        "bad-malformed.json",         "bad-unknown-member.json",      "bad-outside-latin9.json",
-        "bad-row-out-of-range.json",  "bad-instance-out-of-range.json", "bad-negative-row.json",
-        "bad-time-stamp.json",        "bad-case-type.json",           "bad-identification.json",
-        "bad-number-as-text.json",    "no-such-file.json",
+TEST(ValidateCommand, BadCaseFilesAreRefusedNamingThePlace) {
+    const struct {
+        const char* datei;
+        const char* ort;
+    } faelle[] = {
+        {"bad-malformed.json", "malformed JSON"},
+        {"bad-unknown-member.json", "header.colour: unknown member"},
+        {"bad-outside-latin9.json", "header.text1: character U+2713 is not in ISO-8859-15"},
+        {"bad-row-out-of-range.json", "fields[0].row"},
+        {"bad-instance-out-of-range.json", "fields[0].instance"},
+        {"bad-negative-row.json", "fields[0].row"},
+        {"bad-time-stamp.json", "header.timestamp1"},
+        {"bad-case-type.json", "caseType"},
+        {"bad-identification.json", "identification"},
+        {"bad-number-as-text.json", "year: expected an integer"},
+        {"no-such-file.json", "no-such-file.json"},
     };
-    for (const char* datei : dateien) {
+    for (const auto& fall : faelle) {
         const orlutest::Programmergebnis ergebnis =
-            orlutest::fuehreOrluHostAus({"validate", "--json", fallDatei(datei)});
-        EXPECT_EQ(ergebnis.exitStatus, 2) << datei;
-        EXPECT_EQ(ergebnis.ausgabe, "") << datei;
+            orlutest::fuehreOrluHostAus({"validate", "--json", fallDatei(fall.datei)}, true);
+        EXPECT_EQ(ergebnis.exitStatus, 2) << fall.datei;
+        EXPECT_EQ(ergebnis.ausgabe.rfind("orlu-host validate: ", 0), 0u) << ergebnis.ausgabe;
+        EXPECT_NE(ergebnis.ausgabe.find(fall.ort), std::string::npos) << ergebnis.ausgabe;
+        // One message line and nothing else: no JSON for a refused file.
+        EXPECT_EQ(std::count(ergebnis.ausgabe.begin(), ergebnis.ausgabe.end(), '\n'), 1) << ergebnis.ausgabe;
     }
 }
 

@@ -36,9 +36,10 @@ int exitStatusVon(int status) {
 
 }  // namespace
 
-Programmergebnis fuehreOrluHostAus(const std::vector<std::string>& argumente) {
+Programmergebnis fuehreOrluHostAus(const std::vector<std::string>& argumente, bool mitFehlerausgabe) {
     std::string befehl = inAnfuehrungszeichen(kesu::kesuplugin::programmVerzeichnis() + ORLU_HOST_TOOL_FILE);
     for (const auto& a : argumente) befehl += " " + inAnfuehrungszeichen(a);
+    if (mitFehlerausgabe) befehl += " 2>&1";
 #if defined(_WIN32)
     // cmd.exe strips one pair of outer quotes from the whole line.
     befehl = "\"" + befehl + "\"";

@@ -10,7 +10,8 @@ struct Programmergebnis {
     std::string ausgabe;  // standard output only
 };
 
-// Arguments are quoted for the shell; standard error is left to the test's own.
-Programmergebnis fuehreOrluHostAus(const std::vector<std::string>& argumente);
+// Arguments are quoted for the shell. Standard error goes to the test's own,
+// or, with mitFehlerausgabe, into ausgabe after what was written to standard output.
+Programmergebnis fuehreOrluHostAus(const std::vector<std::string>& argumente, bool mitFehlerausgabe = false);
 
 }  // namespace orlutest
