@@ -3,7 +3,8 @@
 # GoogleTest for MinGW, the MinGW runtime DLLs beside the programs, and Wine
 # to run the tests.
 
-# Formatted output as on Linux ("1e+05", correctly rounded), not msvcrt's.
+# Formatted output as on Linux ("1e+05", correctly rounded), not msvcrt's;
+# windows.h without its min/max macros.
 add_compile_definitions(__USE_MINGW_ANSI_STDIO=1 NOMINMAX WIN32_LEAN_AND_MEAN)
 
 # Only these header trees of the build machine are visible to the cross compiler.
