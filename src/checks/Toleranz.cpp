@@ -8,17 +8,13 @@ namespace {
 
 using kesu::kesubasis::KesuNumber;
 
-// Amounts are decimals, but their doubles carry binary noise: 60 + 37,99 comes
-// out a hair above 97,99, so 100 would lie inside 2.01 of it. The distance is
-// therefore compared on a grid of 0.00001, which keeps a distance of exactly
-// the tolerance outside, as the strict bound demands.
-constexpr double kRaster = 100000.0;
+// Amounts are decimals, but their doubles carry binary noise: 10,001 - 10 comes
+// out a hair below 0.001, and 60 + 37,99 a hair above 97,99, so 100 would lie
+// inside 2.01 of it. A distance within half of 0.00001 of the tolerance
+// therefore counts as on the bound, which the strict bound keeps outside.
+constexpr double kRauschen = 0.000005;
 
-bool innerhalb(double a, double b, double toleranz) {
-    const double abstand = std::fabs(a - b);
-    if (!(abstand < 2 * toleranz)) return false;  // far outside, or NaN; keeps llround in range
-    return std::llround(abstand * kRaster) < std::llround(toleranz * kRaster);
-}
+bool innerhalb(double a, double b, double toleranz) { return std::fabs(a - b) < toleranz - kRauschen; }
 
 // |a - b| < toleranz without the overflow of b - toleranz or b + toleranz at
 // the ends of the range (amount texts saturate there).

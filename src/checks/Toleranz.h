@@ -1,7 +1,8 @@
 #pragma once
 // Tolerance comparisons of amounts. Every bound is strict: a value on a bound
-// is outside. The floating-point forms measure the distance to 0.00001, so
-// that binary noise of summed amounts never moves a value across a bound.
+// is outside. The floating-point forms take a distance within 0.000005 of the
+// tolerance as on the bound, so that binary noise of summed amounts never
+// moves a value across it.
 #include <cstdint>
 
 #include "kesu/kesubasis/KesuNumber.h"
