@@ -7,7 +7,6 @@
 #include "checks/Feldwerte.h"
 #include "checks/Summen.h"
 #include "checks/Toleranz.h"
-#include "checks/Uebertraege.h"
 #include "checks/Vorhandensein.h"
 #include "hostapi/FehlerId.h"
 #include "hostapi/RegelKennung.h"
@@ -53,13 +52,12 @@ Zeilensumme summiere(const SchluesselListe& quellen, const std::string& ziel, Be
     Zeilensumme ergebnis;
     for (int32_t i = 1; i <= zeilen; ++i) {
         const std::string zeile = zeilenText(i);
-        if (bedingung == Bedingung::zielUndQuelle) {
-            if (!alleVorhandenUndEinesVorhanden(zielListe, kZielZeile, quellen, zeile, block, jahr, lfdNr)) continue;
-            ergebnis.summe += summeWennVorhanden(zielListe, kZielZeile, quellen, zeile, block, jahr, lfdNr);
-        } else {
-            if (!alleVorhandenOderEinesVorhanden(zielListe, kZielZeile, quellen, zeile, block, jahr, lfdNr)) continue;
-            ergebnis.summe += summeZeile(quellen, zeile, block, jahr, lfdNr);
-        }
+        const bool zaehlt =
+            bedingung == Bedingung::zielUndQuelle
+                ? alleVorhandenUndEinesVorhanden(zielListe, kZielZeile, quellen, zeile, block, jahr, lfdNr)
+                : alleVorhandenOderEinesVorhanden(zielListe, kZielZeile, quellen, zeile, block, jahr, lfdNr);
+        if (!zaehlt) continue;
+        ergebnis.summe += summeZeile(quellen, zeile, block, jahr, lfdNr);
         ergebnis.gefunden = true;
     }
     return ergebnis;
