@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Strings.h"
 #include "kesu/exception/KesuException.h"
 
 namespace kesu::kesubasis {
@@ -14,17 +15,6 @@ constexpr std::size_t kSchluesselLaenge = 7;
 
 [[noreturn]] void ungueltig(const std::string& grund, const std::string& teil) {
     throw exception::KesuInvalidFormatException("FeldSchluesselListe: " + grund + ": \"" + teil + "\"");
-}
-
-std::vector<std::string> teileAuf(const std::string& text) {
-    std::vector<std::string> teile;
-    std::size_t anfang = 0;
-    for (std::size_t trenner = text.find(';'); trenner != std::string::npos; trenner = text.find(';', anfang)) {
-        teile.push_back(text.substr(anfang, trenner - anfang));
-        anfang = trenner + 1;
-    }
-    teile.push_back(text.substr(anfang));
-    return teile;
 }
 
 void pruefeTeil(const std::string& teil, std::size_t nummer, std::size_t anzahl) {
@@ -39,7 +29,7 @@ void pruefeTeil(const std::string& teil, std::size_t nummer, std::size_t anzahl)
 
 int32_t FeldSchluesselListe::parseFeldSchluesselListe(const std::string& text) {
     if (text.empty()) ungueltig("leerer Text", text);
-    const std::vector<std::string> teile = teileAuf(text);
+    const std::vector<std::string> teile = util::split(text, ";");
     std::vector<FeldSchluessel> schluessel;
     for (std::size_t i = 0; i < teile.size(); ++i) {
         pruefeTeil(teile[i], i, teile.size());
