@@ -28,21 +28,12 @@ std::size_t anzahlStellen(const KesuSafeInt& zehnerpotenz) {
     return stellen;
 }
 
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-
-bool nurZiffern(const std::string& text) {
-    for (const char c : text) {
-        if (!istZiffer(c)) return false;
-    }
-    return true;
-}
-
 // Digits with optional thousands points, which must then group exactly three
 // digits each ("1.234.567"); the result holds the digits alone.
 bool liesGanzzahlteil(const std::string& text, std::string& ziffern) {
     if (text.find('.') == std::string::npos) {
         ziffern = text;
-        return nurZiffern(text);
+        return util::allDigits(text);
     }
     ziffern.clear();
     std::size_t anfang = 0;
@@ -50,7 +41,7 @@ bool liesGanzzahlteil(const std::string& text, std::string& ziffern) {
         const std::size_t punkt = text.find('.', anfang);
         const std::string teil = text.substr(anfang, punkt == std::string::npos ? std::string::npos : punkt - anfang);
         const bool laengeOk = gruppe == 0 ? !teil.empty() && teil.size() <= 3 : teil.size() == 3;
-        if (!laengeOk || !nurZiffern(teil)) return false;
+        if (!laengeOk || !util::allDigits(teil)) return false;
         ziffern += teil;
         if (punkt == std::string::npos) return true;
         anfang = punkt + 1;
@@ -74,7 +65,7 @@ bool zerlege(const std::string& text, Zahlzeichen& zahl) {
         zahl.nachkomma = rest.substr(komma + 1);
         rest.erase(komma);
     }
-    if (!liesGanzzahlteil(rest, zahl.ganzzahl) || !nurZiffern(zahl.nachkomma)) return false;
+    if (!liesGanzzahlteil(rest, zahl.ganzzahl) || !util::allDigits(zahl.nachkomma)) return false;
     // Digits on one side of the comma suffice (",5", "5,"), as for the other number readers.
     return !zahl.ganzzahl.empty() || !zahl.nachkomma.empty();
 }
