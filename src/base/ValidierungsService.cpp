@@ -8,9 +8,8 @@ bool ValidierungsService::getFlag(const int& id) const {
 }
 
 bool ValidierungsService::setFlag(const int& id, bool value) {
-    // Through the interface, so a subclass may widen what is known.
-    const kesuplugin::iface::IValidierungsService& self = *this;
-    if (!self.isKnown(id)) return false;
+    // A virtual call, so a subclass may widen what is known.
+    if (!isKnown(id)) return false;
     flags_[id] = value;
     return true;
 }
