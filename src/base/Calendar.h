@@ -6,10 +6,13 @@ namespace kesu::util {
 
 inline constexpr int64_t kMsPerDay = 86400000;
 
-// Whole days in a count of milliseconds, rounded down, so a negative count borrows a day.
-inline constexpr int64_t floorDays(int64_t ms) {
-    return ms >= 0 ? ms / kMsPerDay : -((-(ms + 1)) / kMsPerDay) - 1;
+// The quotient rounded down, so a negative value borrows a whole divisor.
+inline constexpr int64_t floorDivide(int64_t value, int64_t divisor) {
+    return value >= 0 ? value / divisor : -((-(value + 1)) / divisor) - 1;
 }
+
+// Whole days in a count of milliseconds, rounded down.
+inline constexpr int64_t floorDays(int64_t ms) { return floorDivide(ms, kMsPerDay); }
 
 // Divisible by 4, and not by 100 unless by 400; never for years 0 and below.
 bool isLeapYear(int32_t year);

@@ -28,7 +28,7 @@ int32_t monthLength(int32_t month, int32_t year) {
 void moveByMonths(SimpleDate& date, int64_t months) {
     date.setFromDayNumber(date.dayNumber());
     const int64_t total = 12 * static_cast<int64_t>(date.getYear()) + (date.getMonth() - 1) + months;
-    const int64_t year = total >= 0 ? total / 12 : -((-(total + 1)) / 12) - 1;
+    const int64_t year = floorDivide(total, 12);
     const auto month = static_cast<int32_t>(total - 12 * year + 1);
     date.setYear(static_cast<int32_t>(year));
     date.setMonth(month);
