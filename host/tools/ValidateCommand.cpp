@@ -10,7 +10,7 @@
 #include "Zeichensatz.h"
 #include "kesu/data/FehlerSammler.h"
 #include "kesu/kesuplugin/iface/IValidierungsService.h"
-#include "kesu/tools/Logger.h"
+#include "kesu/tools/LoggerImEinsatz.h"
 #include "kesu/tools/RecordingLogger.h"
 
 namespace orluhost {
@@ -86,23 +86,6 @@ iface::IValidierungsService& holeValidierungsService(const PluginBibliothek& bib
     throw std::runtime_error("the plug-in registered no validation service");
 }
 
-// Installs the recording logger as this thread's plug-in logger for one scope.
-class LogAufzeichnung {
-public:
-    explicit LogAufzeichnung(std::set<int> levels) : logger_(std::move(levels)) {
-        manager_.setLogger(kesu::tools::LoggerManager::LOGGER_PLUGIN, &logger_);
-        kesu::tools::LoggerManager::setThreadLocalLoggerManager(&manager_);
-    }
-    ~LogAufzeichnung() { kesu::tools::LoggerManager::setThreadLocalLoggerManager(nullptr); }
-    LogAufzeichnung(const LogAufzeichnung&) = delete;
-    LogAufzeichnung& operator=(const LogAufzeichnung&) = delete;
-    const std::vector<kesu::tools::LogZeile>& zeilen() const { return logger_.zeilen(); }
-
-private:
-    kesu::tools::RecordingLogger logger_;
-    kesu::tools::LoggerManager manager_;
-};
-
 struct Lauf {
     std::optional<int> ergebnis;
     std::string ausnahme;
@@ -111,7 +94,8 @@ struct Lauf {
 
 Lauf fuehreAus(iface::IValidierungsService& service, Fall& fall, kesu::data::FehlerSammler& sammler,
                const std::set<int>& levels) {
-    LogAufzeichnung aufzeichnung(levels);
+    kesu::tools::RecordingLogger logger(levels);
+    const kesu::tools::LoggerImEinsatz imEinsatz(logger);
     Lauf lauf;
     try {
         lauf.ergebnis =
@@ -121,7 +105,7 @@ Lauf fuehreAus(iface::IValidierungsService& service, Fall& fall, kesu::data::Feh
     } catch (...) {
         lauf.ausnahme = "an exception that is no std::exception";
     }
-    lauf.log = aufzeichnung.zeilen();
+    lauf.log = logger.zeilen();
     return lauf;
 }
 
