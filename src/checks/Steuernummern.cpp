@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "base/Conversions.h"
 #include "base/NumberTexts.h"
 #include "base/Steuernummer.h"
 #include "checks/FeldZugriff.h"
@@ -35,11 +34,10 @@ void fuegeSteuernummernEin(kesu::data::KESUSteuerFallBase& steuerFall, const Ord
     kesu::pluginbasis::intern::schreibeLogZeile(KESU_LOG_DEBUG, "Plausi ORLU: Start: Steuernummern einf\xFCgen ORLU");
     const int32_t anzahl = steuerFall.getVordruckAnzahl(kesu::kesubasis::VordruckId("ORLU"));
     for (int32_t lfdNr = 1; lfdNr <= anzahl; ++lfdNr) {
-        const std::string lfdNrText = kesu::util::padDigits(kesu::util::longToString(lfdNr), 5);
         const std::string steuernummer = steuerFall.ordnungsBegriffTeile.getTeil1();
         if (istBundeseinheitlich(steuernummer)) {
-            fuegeWertEin(satz.daten(), jahrText, "6000012", "01", lfdNrText, "ORLU", "C",
-                         steuernummerLandesformat(steuernummer));
+            fuegeWertEin(satz.daten(), jahrText, "6000012", "01", lfdNrText(static_cast<uint32_t>(lfdNr)), "ORLU",
+                         "C", steuernummerLandesformat(steuernummer));
         }
         uebernehmeZweiteSteuernummer(steuerFall, lfdNr);
     }
