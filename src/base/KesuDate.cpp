@@ -101,19 +101,18 @@ void KesuDate::subtract(int32_t years, int32_t months, int32_t days, int32_t hou
 DateDifference KesuDate::difference(const KesuDate& other) const {
     const auto mine = dayAndMs(dayNumber(), msOfDay64());
     const auto theirs = dayAndMs(other.dayNumber(), other.msOfDay64());
+    // The distance is days * kMsPerDay + rest, with rest within one day either way.
     int64_t days = mine.first - theirs.first;
     int64_t rest = mine.second - theirs.second;
+    DateDifference result;
+    result.notNegative = days > 0 || (days == 0 && rest >= 0);
+    if (!result.notNegative) {
+        days = -days;
+        rest = -rest;
+    }
     if (rest < 0) {
         --days;
         rest += kMsPerDay;
-    }
-    DateDifference result;
-    result.notNegative = days >= 0;
-    if (!result.notNegative && rest > 0) {
-        days = -days - 1;
-        rest = kMsPerDay - rest;
-    } else if (!result.notNegative) {
-        days = -days;
     }
     result.days = boost::numeric_cast<int32_t>(days);
     SimpleTime split(0, 0, 0, 0);
