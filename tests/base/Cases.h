@@ -1,6 +1,7 @@
 #pragma once
 // Table rows whose actual value is computed where the table is built, so that a
 // table built inside a test sees the test's locale.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,6 @@ void expectAll(const std::vector<Case<T>>& cases) {
 
 using TextCase = Case<std::string>;
 using FlagCase = Case<bool>;
-
-}  // namespace kesu::util::testing
-
-#include <functional>
-
-namespace kesu::util::testing {
 
 // A text and the conversion that must refuse it with the given error.
 template <typename Error>
