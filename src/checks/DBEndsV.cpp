@@ -1,11 +1,10 @@
 #include "checks/DBEndsV.h"
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "base/Conversions.h"
 #include "base/KesuDate.h"
+#include "checks/FesteFelder.h"
 #include "kesu/data/KESUSteuerFallBase.h"
 
 namespace checkORLU {
@@ -77,14 +76,11 @@ void zeitstempel(bool (KESUSteuerFallBase::*hole)(kesu::util::KesuDate*&) const,
 }  // namespace
 
 void DBEndsV::schreibe(std::size_t offset, std::size_t bytes, const std::string& text, bool nullByte) {
-    const std::size_t laenge = std::min(text.size(), nullByte ? bytes - 1 : bytes);
-    std::memcpy(bytes_.data() + offset, text.data(), laenge);
-    std::fill(bytes_.data() + offset + laenge, bytes_.data() + offset + bytes, '\0');
+    schreibeFeld(bytes_.data() + offset, bytes, text, nullByte);
 }
 
 std::string DBEndsV::feld(std::size_t offset, std::size_t bytes) const {
-    const char* beginn = bytes_.data() + offset;
-    return std::string(beginn, std::find(beginn, beginn + bytes, '\0'));
+    return leseFeld(bytes_.data() + offset, bytes);
 }
 
 void transformiereInDBEndsV(const KESUSteuerFallBase& steuerFall, DBEndsV& satz) {

@@ -1,23 +1,16 @@
 #include "checks/OrdnungsBegriffSatz.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "checks/FesteFelder.h"
 #include "kesu/data/KESUSteuerFallBase.h"
 
 namespace checkORLU {
 
-std::string OrdnungsBegriffSatz::text(std::size_t anfang) const {
-    const char* beginn = bytes_.data() + anfang;
-    const char* ende = std::find(beginn, bytes_.data() + LAENGE, '\0');
-    return std::string(beginn, ende);
+std::string OrdnungsBegriffSatz::text(std::size_t anfang, std::size_t ende) const {
+    return leseFeld(bytes_.data() + anfang, ende - anfang);
 }
 
 void OrdnungsBegriffSatz::schreibe(std::size_t anfang, std::size_t ende, const std::string& teil) {
-    const std::size_t breite = ende - anfang - 1;
-    const std::size_t laenge = std::min(teil.size(), breite);
-    std::memcpy(bytes_.data() + anfang, teil.data(), laenge);
-    std::fill(bytes_.data() + anfang + laenge, bytes_.data() + ende, '\0');
+    schreibeFeld(bytes_.data() + anfang, ende - anfang, teil);
 }
 
 std::unique_ptr<OrdnungsBegriffSatz> erzeugeOrdnungsBegriffSatz(const kesu::data::KESUSteuerFallBase& steuerFall) {

@@ -21,9 +21,9 @@ public:
     // All bytes zero.
     OrdnungsBegriffSatz() = default;
 
-    std::string getTeil1() const { return text(TEIL1); }
-    std::string getTeil2() const { return text(TEIL2); }
-    std::string getTeil3() const { return text(TEIL3); }
+    std::string getTeil1() const { return text(TEIL1, TEIL2); }
+    std::string getTeil2() const { return text(TEIL2, TEIL3); }
+    std::string getTeil3() const { return text(TEIL3, BUCHSTABE); }
     char getBuchstabe() const { return bytes_[BUCHSTABE]; }
 
     // Longer texts are cut to their field.
@@ -37,7 +37,7 @@ public:
     const char* daten() const { return bytes_.data(); }
 
 private:
-    std::string text(std::size_t anfang) const;
+    std::string text(std::size_t anfang, std::size_t ende) const;
     void schreibe(std::size_t anfang, std::size_t ende, const std::string& teil);
 
     std::array<char, LAENGE> bytes_{};
