@@ -5,6 +5,7 @@
 
 #include "base/NumberTexts.h"
 #include "base/Strings.h"
+#include "checks/FeldDurchlauf.h"
 #include "frame/FunktionsTrace.h"
 #include "frame/Logging.h"
 #include "kesu/data/KESUSteuerFallBase.h"
@@ -74,12 +75,12 @@ int32_t formalePlausipruefung(KESUSteuerFallBase& steuerFall, const kesu::kesupl
         kesu::service::getUfaVzDatenService(unterfallart, veranlagungszeitraum);
     const int32_t jahr = kesu::util::atoiString(jahrText);
     if (jahr >= 2008) return 0;
-    for (iterator->abgefragt = 1; iterator->gueltig == 1; iterator->weiter(), iterator->abgefragt = 1) {
+    fuerJedenFeldwert(*iterator, [&](const FeldIterator& feld) {
         kesu::pluginbasis::intern::schreibeLogZeile(KESU_LOG_TRACE, [&](std::ostream& zeile) {
-            zeile << "Zeitraum:" << jahrText << " Feldkennung: " << iterator->getFeldkennung();
+            zeile << "Zeitraum:" << jahrText << " Feldkennung: " << feld.getFeldkennung();
         });
-        normalisiereFeld(steuerFall, *iterator, *datenService, jahr);
-    }
+        normalisiereFeld(steuerFall, feld, *datenService, jahr);
+    });
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/CharacterSet.h"
 #include "base/NumberTexts.h"
+#include "checks/FeldDurchlauf.h"
 #include "frame/FunktionsTrace.h"
 #include "frame/Logging.h"
 #include "hostapi/FehlerId.h"
@@ -121,13 +122,11 @@ bool pruefeZeichensatzFeld(const std::string& name, const std::string& wert, Feh
 bool pruefeZeichensatzAlleFelder(KESUSteuerFallBase& steuerFall, FehlerSammler& fehlerSammler) {
     fehlerSammler.setSteuerFall(steuerFall);
     bool gemeldet = false;
-    kesu::data::FeldIterator* iterator = steuerFall.getFeldIterator();
-    for (iterator->abgefragt = 1; iterator->gueltig == 1; iterator->weiter(), iterator->abgefragt = 1) {
-        if (erlaubt(iterator->getWert())) continue;
-        meldeZeichen(fehlerSammler, iterator->getQualifier(), iterator->getFeldkennung(), iterator->getLfdNr(),
-                     iterator->getZeile());
+    fuerJedenFeldwert(*steuerFall.getFeldIterator(), [&](const kesu::data::FeldIterator& feld) {
+        if (erlaubt(feld.getWert())) return;
+        meldeZeichen(fehlerSammler, feld.getQualifier(), feld.getFeldkennung(), feld.getLfdNr(), feld.getZeile());
         gemeldet = true;
-    }
+    });
     return gemeldet;
 }
 
