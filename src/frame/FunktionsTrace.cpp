@@ -1,7 +1,5 @@
 #include "frame/FunktionsTrace.h"
 
-#include <locale>
-#include <sstream>
 #include <string>
 
 #include "frame/Logging.h"
@@ -11,11 +9,7 @@ namespace {
 
 void schreibe(tools::Logger* logger, kesu_log_level_t level, const char* anfang, const char* name,
               const char* ende) {
-    if (!wirdGeloggt(logger, level)) return;
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << anfang << name << ende;
-    logger->log(level, text.str());
+    schreibeLogZeile(logger, level, [&](std::ostream& out) { out << anfang << name << ende; });
 }
 
 // A destructor must not throw; a failing logger loses the exit line only.

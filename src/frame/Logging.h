@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "kesu/tools/Logger.h"
 
@@ -16,13 +17,18 @@ bool wirdGeloggt(tools::Logger* logger, kesu_log_level_t level);
 
 // Builds the line in a stream with the classic locale, so numbers never get grouped.
 template <typename Builder, typename = std::enable_if_t<std::is_invocable_v<Builder, std::ostream&>>>
-void schreibeLogZeile(kesu_log_level_t level, Builder&& baue) {
-    tools::Logger* logger = holeLogger();
+void schreibeLogZeile(tools::Logger* logger, kesu_log_level_t level, Builder&& baue) {
     if (!wirdGeloggt(logger, level)) return;
     std::ostringstream text;
     text.imbue(std::locale::classic());
     baue(static_cast<std::ostream&>(text));
     logger->log(level, text.str());
+}
+
+// The same to the calling thread's logger.
+template <typename Builder, typename = std::enable_if_t<std::is_invocable_v<Builder, std::ostream&>>>
+void schreibeLogZeile(kesu_log_level_t level, Builder&& baue) {
+    schreibeLogZeile(holeLogger(), level, std::forward<Builder>(baue));
 }
 
 void schreibeLogZeile(kesu_log_level_t level, const std::string& text);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "frame/Logging.h"
+#include "kesu/tools/LoggerImEinsatz.h"
 #include "support/AufzeichnenderLogger.h"
 
 namespace {
@@ -41,11 +42,8 @@ TEST(FunktionsTrace, ExitGoesToTheLoggerOfTheEntry) {
     kesu::tools::RecordingLogger anderer;
     {
         FunktionsTrace trace("f");
-        kesu::tools::LoggerManager manager;
-        manager.setLogger(kesu::tools::LoggerManager::LOGGER_PLUGIN, &anderer);
-        kesu::tools::LoggerManager::setThreadLocalLoggerManager(&manager);
+        const kesu::tools::LoggerImEinsatz anderesRegister(anderer);
         EXPECT_EQ(holeLogger(), &anderer);
-        kesu::tools::LoggerManager::setThreadLocalLoggerManager(nullptr);
     }
     EXPECT_EQ(erster->zeilen().size(), 2u);
     EXPECT_TRUE(anderer.zeilen().empty());
