@@ -21,19 +21,6 @@ Veranlagungszeitraum::Veranlagungszeitraum(int32_t jahr, const std::string& form
     }
 }
 
-Veranlagungszeitraum& Veranlagungszeitraum::operator=(const Veranlagungszeitraum& other) {
-    if (this != &other) {
-        art_ = other.art_;
-        jahr_ = other.jahr_;
-        monat_ = other.monat_;
-        tag_ = other.tag_;
-        zeitraumCode_ = other.zeitraumCode_;
-        text_ = other.text_;
-        ungueltig_ = other.ungueltig_;
-    }
-    return *this;
-}
-
 namespace {
 
 int ziffer(char c) {

@@ -11,7 +11,7 @@ class Veranlagungszeitraum : public iface::IVeranlagungszeitraum {
 public:
     Veranlagungszeitraum(int32_t jahr, const std::string& format);
     Veranlagungszeitraum(const Veranlagungszeitraum& other) = default;
-    Veranlagungszeitraum& operator=(const Veranlagungszeitraum& other);
+    Veranlagungszeitraum& operator=(const Veranlagungszeitraum& other) = default;
     ~Veranlagungszeitraum() override = default;
 
     iface::IVeranlagungszeitraum& getVeranlagungszeitraum() override { return *this; }
