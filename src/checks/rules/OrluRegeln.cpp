@@ -1,9 +1,17 @@
 #include "checks/rules/OrluRegeln.h"
 
+#include "checks/rules/RegelnAnlageverzeichnis.h"
+#include "checks/rules/RegelnHauptvordruck.h"
+#include "checks/rules/RegelnSchuldzinsen.h"
+
 namespace checkORLU {
 
-// The rule sets are not built yet; until then no rule reports.
-void pruefeOrluRegeln(kesu::data::KESUSteuerFallBase&, const OrdnungsBegriffSatz&,
-                      const kesu::kesuplugin::Veranlagungszeitraum&, kesu::data::FehlerSammler&, int32_t&) {}
+void pruefeOrluRegeln(kesu::data::KESUSteuerFallBase& steuerFall, const OrdnungsBegriffSatz& satz,
+                      const kesu::kesuplugin::Veranlagungszeitraum& veranlagungszeitraum,
+                      kesu::data::FehlerSammler& fehlerSammler, int32_t& fehlerFlag) {
+    pruefeRegelnHauptvordruck(steuerFall, satz, veranlagungszeitraum, fehlerSammler, fehlerFlag);
+    pruefeRegelnAnlageverzeichnis(steuerFall, satz, veranlagungszeitraum, fehlerSammler, fehlerFlag);
+    pruefeRegelnSchuldzinsen(steuerFall, satz, veranlagungszeitraum, fehlerSammler, fehlerFlag);
+}
 
 }  // namespace checkORLU
