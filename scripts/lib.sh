@@ -1,6 +1,6 @@
 # Shared by scripts/test and scripts/run: installs what is missing and builds.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc 2>/dev/null || echo 4)"
+JOBS="${JOBS:-$(nproc 2>/dev/null || echo 4)}"
 
 APT_UPDATED=0
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -24,7 +24,7 @@ ensure_packages() {
 }
 
 ensure_build_packages() {
-  ensure_packages cmake g++ make libgtest-dev libboost-dev zlib1g-dev nlohmann-json3-dev
+  ensure_packages cmake g++ make python3 libgtest-dev libboost-dev zlib1g-dev nlohmann-json3-dev
 }
 
 # 32-bit Windows cross build: MinGW-w64 i686 (posix threads), zlib for MinGW,
