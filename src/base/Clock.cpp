@@ -38,9 +38,10 @@ FileTime systemFileTime() {
     return (static_cast<uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
 }
 
+void initialiseZone() { _tzset(); }
+
 TimeZone zoneSettings() {
     // msvcrt.dll has no _get_timezone/_get_daylight; its variables hold the same.
-    _tzset();
     return {static_cast<int32_t>(_timezone / 60), _daylight};
 }
 
@@ -66,19 +67,18 @@ FileTime systemFileTime() {
            kUnixEpochInFileTime;
 }
 
-TimeZone zoneSettings() {
-    tzset();
-    return {static_cast<int32_t>(timezone / 60), daylight};
-}
+void initialiseZone() { tzset(); }
+
+TimeZone zoneSettings() { return {static_cast<int32_t>(timezone / 60), daylight}; }
 
 #endif
 
-// The runtime's zone settings are initialised once per process.
-const TimeZone& processZone() {
+// The runtime's zone settings are initialised once per process; offset and
+// flag are the runtime's current values, so a later change of zone shows.
+TimeZone currentZone() {
     static std::once_flag once;
-    static TimeZone zone;
-    std::call_once(once, [] { zone = zoneSettings(); });
-    return zone;
+    std::call_once(once, initialiseZone);
+    return zoneSettings();
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ int getTimeOfDay(TimeOfDay* time, TimeZone* zone) {
         const FileTime now = systemFileTime();
         fileTimeToTimeOfDay(time, &now);
     }
-    if (zone != nullptr) *zone = processZone();
+    if (zone != nullptr) *zone = currentZone();
     return 0;
 }
 

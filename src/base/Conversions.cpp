@@ -55,11 +55,13 @@ T decimalFromText(const std::string& text) {
     return readClassic<T>(number);
 }
 
+// lexical_cast honours the global locale's digit grouping ("1.000" is 1000 in
+// German), so only a sign and decimal digits reach it.
 template <typename T>
-T unsignedFromText(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    // lexical_cast would wrap a negative text around.
-    if (first != std::string::npos && text[first] == '-') throw boost::bad_lexical_cast();
+T integerFromText(const std::string& text, bool minusAllowed) {
+    const bool hasSign = !text.empty() && (text[0] == '+' || (minusAllowed && text[0] == '-'));
+    const std::string digits = hasSign ? text.substr(1) : text;
+    if (digits.empty() || !allDigits(digits)) throw boost::bad_lexical_cast();
     return boost::lexical_cast<T>(text);
 }
 
@@ -128,22 +130,26 @@ float toFloat(const std::string& text, float defaultValue) {
     return orDefault([&] { return toFloat(text); }, defaultValue);
 }
 
+int32_t toInt(const std::string& text) { return integerFromText<int32_t>(text, true); }
 int32_t toInt(const std::string& text, int32_t defaultValue) {
-    return orDefault([&] { return boost::lexical_cast<int32_t>(text); }, defaultValue);
+    return orDefault([&] { return toInt(text); }, defaultValue);
 }
 
+int32_t toLong(const std::string& text) { return toInt(text); }
 int32_t toLong(const std::string& text, int32_t defaultValue) { return toInt(text, defaultValue); }
 
+int64_t toInt64(const std::string& text) { return integerFromText<int64_t>(text, true); }
 int64_t toInt64(const std::string& text, int64_t defaultValue) {
-    return orDefault([&] { return boost::lexical_cast<int64_t>(text); }, defaultValue);
+    return orDefault([&] { return toInt64(text); }, defaultValue);
 }
 
-uint32_t toUnsigned(const std::string& text) { return unsignedFromText<uint32_t>(text); }
+// Any "-" is refused: lexical_cast would wrap a negative text around.
+uint32_t toUnsigned(const std::string& text) { return integerFromText<uint32_t>(text, false); }
 uint32_t toUnsigned(const std::string& text, uint32_t defaultValue) {
     return orDefault([&] { return toUnsigned(text); }, defaultValue);
 }
 
-uint32_t toUnsignedLong(const std::string& text) { return unsignedFromText<uint32_t>(text); }
+uint32_t toUnsignedLong(const std::string& text) { return toUnsigned(text); }
 uint32_t toUnsignedLong(const std::string& text, uint32_t defaultValue) {
     return orDefault([&] { return toUnsignedLong(text); }, defaultValue);
 }

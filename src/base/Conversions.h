@@ -1,9 +1,8 @@
 #pragma once
 // Locale-independent conversions between values and texts. Texts written for
 // floating-point values carry a decimal comma; texts read accept comma and point.
-// The strict conversions to int, long and 64-bit int are boost::lexical_cast
-// itself (to int32_t and int64_t); every strict form here throws
-// boost::bad_lexical_cast, every default form returns its default instead.
+// Every strict form throws boost::bad_lexical_cast, every default form returns
+// its default instead.
 #include <cstdint>
 #include <string>
 
@@ -39,8 +38,13 @@ double toDouble(const std::string& text);
 double toDouble(const std::string& text, double defaultValue);
 float toFloat(const std::string& text);
 float toFloat(const std::string& text, float defaultValue);
+// An optional "+" or "-" and decimal digits, nothing else, under any global
+// locale (lexical_cast alone would accept the locale's digit grouping).
+int32_t toInt(const std::string& text);
 int32_t toInt(const std::string& text, int32_t defaultValue);
+int32_t toLong(const std::string& text);
 int32_t toLong(const std::string& text, int32_t defaultValue);
+int64_t toInt64(const std::string& text);
 int64_t toInt64(const std::string& text, int64_t defaultValue);
 // An optional "+" and digits; any "-" is an error.
 uint32_t toUnsigned(const std::string& text);

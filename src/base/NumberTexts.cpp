@@ -1,5 +1,6 @@
 #include "base/NumberTexts.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -123,9 +124,14 @@ double germanDecimalToDouble(const std::string& text) {
 
 float germanDecimalToFloat(const std::string& text) {
     const double value = germanDecimalToDouble(text);
-    // Narrowing a finite double beyond the float range is undefined; saturate to infinity.
-    if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-    if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+    // Narrowing a double beyond the largest float is undefined. Up to half a
+    // float step above it (2^128 - 2^103), a value still rounds to the largest
+    // float; from there on it becomes infinite.
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr double roundsBeyond = 0x1.ffffffp+127;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= roundsBeyond) return std::copysign(std::numeric_limits<float>::infinity(), value);
+    if (magnitude > largest) return std::copysign(std::numeric_limits<float>::max(), value);
     return static_cast<float>(value);
 }
 

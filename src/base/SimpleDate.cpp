@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include <boost/lexical_cast.hpp>
-
 #include "base/Calendar.h"
 #include "base/Clock.h"
+#include "base/Conversions.h"
 #include "base/DateTexts.h"
 #include "base/Strings.h"
 
@@ -132,9 +131,9 @@ std::string SimpleDate::dateText() const { return padded(day_, 2) + "." + padded
 
 void SimpleDate::parseDate(const std::string& text) {
     std::string rest(text);
-    const int32_t day = boost::lexical_cast<int32_t>(splitFirst(rest, '.'));
-    const int32_t month = boost::lexical_cast<int32_t>(splitFirst(rest, '.'));
-    const int32_t year = boost::lexical_cast<int32_t>(rest);
+    const int32_t day = toInt(splitFirst(rest, '.'));
+    const int32_t month = toInt(splitFirst(rest, '.'));
+    const int32_t year = toInt(rest);
     year_ = year;
     month_ = month;
     day_ = day;

@@ -1,9 +1,8 @@
 #include "base/SimpleTime.h"
 
-#include <boost/lexical_cast.hpp>
-
 #include "base/Calendar.h"
 #include "base/Clock.h"
+#include "base/Conversions.h"
 #include "base/DateTexts.h"
 #include "base/Strings.h"
 
@@ -120,9 +119,9 @@ std::string SimpleTime::timeText() const {
 
 void SimpleTime::parseTime(const std::string& text) {
     std::string rest(text);
-    const int32_t second = boost::lexical_cast<int32_t>(splitLast(rest, ':'));
-    const int32_t minute = boost::lexical_cast<int32_t>(splitLast(rest, ':'));
-    const int32_t hour = boost::lexical_cast<int32_t>(cutRight(rest, 2));
+    const int32_t second = toInt(splitLast(rest, ':'));
+    const int32_t minute = toInt(splitLast(rest, ':'));
+    const int32_t hour = toInt(cutRight(rest, 2));
     hour_ = hour;
     minute_ = minute;
     second_ = second;

@@ -1,5 +1,6 @@
 #include "checks/Summenpruefungen.h"
 
+#include <cmath>
 #include <optional>
 
 #include "base/NumberTexts.h"
@@ -26,6 +27,14 @@ enum class Bedingung {
 };
 
 enum class Meldung { feldliste, feld };
+
+// Equal on the decimal grid of 0.00001: a distance below half a step is the
+// binary noise of summed amounts (0,10 + 0,20 is not 0,30 in double), any
+// larger one a real difference, however small (5 against 5,0005).
+bool gleichAufRaster(double a, double b) {
+    constexpr double halberSchritt = 0.000005;
+    return std::fabs(a - b) < halberSchritt;
+}
 
 struct Zeilensumme {
     double summe = 0.0;
@@ -189,9 +198,7 @@ bool pruefeZeilensummeExakt(const kesu::data::KESUSteuerFallBase& steuerFall, Bl
         summe += holeZahlwertNr(block, jahr, postenKennung, lfdNr, zeile);
         gefunden = true;
     }
-    // Sums of two-decimal amounts in double are off in the last bits (0,10 +
-    // 0,20 is not 0,30); within 0.001 is equal to the cent.
-    return !gefunden || annaehernd(holeZahlwertNr(block, jahr, summenKennung, lfdNr, 1), summe);
+    return !gefunden || gleichAufRaster(holeZahlwertNr(block, jahr, summenKennung, lfdNr, 1), summe);
 }
 
 }  // namespace checkORLU

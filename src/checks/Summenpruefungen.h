@@ -69,7 +69,7 @@ bool pruefeSummeAngegeben(kesu::data::KESUSteuerFallBase& steuerFall, kesu::data
                           const kesu::kesubasis::FeldSchluesselListe& liste, uint32_t lfdNr);
 
 // The total at row 1 equals the sum of the item over the rows 1 to anzahl
-// where the case holds it, to the cent. True when the total is absent, anzahl
+// where the case holds it, exactly on a decimal grid of 0.00001. True when the total is absent, anzahl
 // is 0 or no item row is present. Presence is asked of the given case, values
 // are read from the current one.
 bool pruefeZeilensummeExakt(const kesu::data::KESUSteuerFallBase& steuerFall, BlockZeiger block,

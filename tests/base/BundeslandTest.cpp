@@ -1,6 +1,6 @@
 #include "base/Bundesland.h"
 
-#include <set>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,35 +8,68 @@
 namespace kesu::pluginbasis::common {
 namespace {
 
-TEST(Bundesland, EveryPrefixOnceAndItsRowByPrefix) {
-    std::set<int32_t> prefixes;
-    for (const BundeslandEintrag& row : Bundeslandtabelle) {
-        EXPECT_TRUE(prefixes.insert(row.praefix).second) << "prefix " << row.praefix << " twice";
-        const Bundesland land = bundeslandFuerPraefix(row.praefix);
-        EXPECT_EQ(land.getId(), row.id) << "prefix " << row.praefix;
-        EXPECT_EQ(land.getName(), row.name) << "prefix " << row.praefix;
-        EXPECT_EQ(kuerzelFuerPraefix(row.praefix), row.kuerzel) << "prefix " << row.praefix;
-        EXPECT_TRUE(istBekanntesKuerzel(row.kuerzel));
+struct Zeile {
+    int32_t praefix;
+    int32_t id;
+    const char* name;
+    const char* kuerzel;
+};
+
+// The rows in their order, the names as stored.
+const Zeile kZeilen[] = {
+    {28, 1, "Baden-Wuertemberg", "BW"},
+    {91, 2, "Bayern", "BY"},
+    {92, 2, "Bayern", "BY"},
+    {11, 3, "Berlin", "BE"},
+    {30, 4, "Brandenburg", "BB"},
+    {24, 5, "Bremen", "HB"},
+    {22, 6, "Hamburg", "HH"},
+    {26, 7, "Hessen", "HE"},
+    {40, 8, "Mecklenburg-Vorpommern", "MV"},
+    {23, 9, "Niedersachsen", "NI"},
+    {51, 10, "Nordrhein-Westfalen", "NW"},
+    {52, 10, "Nordrhein-Westfalen", "NW"},
+    {53, 10, "Nordrhein-Westfalen", "NW"},
+    {54, 10, "Nordrhein-Westfalen", "NW"},
+    {55, 10, "Nordrhein-Westfalen", "NW"},
+    {56, 10, "Nordrhein-Westfalen", "NW"},
+    {27, 11, "Rheinland-Pfalz", "RP"},
+    {10, 12, "Saarland", "SL"},
+    {32, 13, "Sachsen", "SN"},
+    {31, 14, "Sachsen-Anhalt", "ST"},
+    {21, 15, "Schleswig-Holstein", "SH"},
+    {41, 16, "Thueringen", "TH"},
+    {5, 0, "Bundesamt fuer Finanzen", "BF"},
+};
+
+TEST(Bundesland, TheTableHoldsTheRowsInOrder) {
+    ASSERT_EQ(Bundeslandtabelle.size(), std::size(kZeilen));
+    for (std::size_t i = 0; i < Bundeslandtabelle.size(); ++i) {
+        const BundeslandEintrag& row = Bundeslandtabelle[i];
+        EXPECT_EQ(row.praefix, kZeilen[i].praefix) << "row " << i + 1;
+        EXPECT_EQ(row.id, kZeilen[i].id) << "row " << i + 1;
+        EXPECT_EQ(std::string(row.name), kZeilen[i].name) << "row " << i + 1;
+        EXPECT_EQ(std::string(row.kuerzel), kZeilen[i].kuerzel) << "row " << i + 1;
     }
-    EXPECT_EQ(prefixes.size(), 23u);
 }
 
-TEST(Bundesland, NamesAsStored) {
-    const struct {
-        int32_t praefix;
-        int32_t id;
-        const char* name;
-        const char* kuerzel;
-    } cases[] = {
-        {28, 1, "Baden-Wuertemberg", "BW"},    {92, 2, "Bayern", "BY"},          {53, 10, "Nordrhein-Westfalen", "NW"},
-        {10, 12, "Saarland", "SL"},            {41, 16, "Thueringen", "TH"},     {5, 0, "Bundesamt fuer Finanzen", "BF"},
-        {99, 0, "Bundesamt fuer Finanzen", "BF"}, {0, 0, "Bundesamt fuer Finanzen", "BF"},
-    };
-    for (const auto& c : cases) {
-        const Bundesland land = bundeslandFuerPraefix(c.praefix);
-        EXPECT_EQ(land.getId(), c.id) << "prefix " << c.praefix;
-        EXPECT_EQ(land.getName(), c.name) << "prefix " << c.praefix;
-        EXPECT_EQ(land.getKuerzel(), c.kuerzel) << "prefix " << c.praefix;
+TEST(Bundesland, EachPrefixGivesItsRow) {
+    for (const Zeile& zeile : kZeilen) {
+        const Bundesland land = bundeslandFuerPraefix(zeile.praefix);
+        EXPECT_EQ(land.getId(), zeile.id) << "prefix " << zeile.praefix;
+        EXPECT_EQ(land.getName(), zeile.name) << "prefix " << zeile.praefix;
+        EXPECT_EQ(land.getKuerzel(), zeile.kuerzel) << "prefix " << zeile.praefix;
+        EXPECT_EQ(kuerzelFuerPraefix(zeile.praefix), zeile.kuerzel) << "prefix " << zeile.praefix;
+        EXPECT_TRUE(istBekanntesKuerzel(zeile.kuerzel)) << zeile.kuerzel;
+    }
+}
+
+TEST(Bundesland, UnknownPrefixesGiveTheFederalOffice) {
+    for (const int32_t praefix : {99, 0, -28}) {
+        const Bundesland land = bundeslandFuerPraefix(praefix);
+        EXPECT_EQ(land.getId(), 0) << "prefix " << praefix;
+        EXPECT_EQ(land.getName(), "Bundesamt fuer Finanzen") << "prefix " << praefix;
+        EXPECT_EQ(land.getKuerzel(), "BF") << "prefix " << praefix;
     }
 }
 

@@ -1,13 +1,24 @@
 #include "base/Clock.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "base/KesuDate.h"
+#include "base/SimpleDate.h"
 
 namespace kesu::util {
 namespace {
+
+// The runtime's own local date, as "DD.MM.YYYY".
+std::string runtimeLocalDate() {
+    const std::time_t now = std::time(nullptr);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%d.%m.%Y", std::localtime(&now));
+    return text;
+}
 
 TEST(Clock, LocalTimeIsPlausible) {
     const LocalTime now = nowLocal();
@@ -21,10 +32,61 @@ TEST(Clock, LocalTimeIsPlausible) {
     const int32_t millis = currentMillis();
     EXPECT_GE(millis, 0);
     EXPECT_LE(millis, 999);
-    const KesuDate today;
-    EXPECT_GE(today.getYear(), now.year) << "the default date reads the clock";
-    EXPECT_GE(today.getMonth(), 1);
 }
+
+TEST(Clock, DefaultDatesAreTodaysLocalDate) {
+    const std::string before = runtimeLocalDate();
+    const KesuDate date;
+    const SimpleDate day;
+    const std::string after = runtimeLocalDate();
+    // Midnight may pass between the reads.
+    for (const std::string& read : {date.dateText(), day.dateText()}) {
+        EXPECT_TRUE(read == before || read == after) << read << " is neither " << before << " nor " << after;
+    }
+}
+
+// Sets the zone variable and the runtime's zone settings; restores both.
+class ZoneVariable {
+public:
+    ZoneVariable() {
+        const char* saved = std::getenv("TZ");
+        hadZone_ = saved != nullptr;
+        if (hadZone_) saved_ = saved;
+    }
+    ~ZoneVariable() {
+        if (hadZone_) {
+            set(saved_);
+        } else {
+            unset();
+        }
+    }
+    ZoneVariable(const ZoneVariable&) = delete;
+    ZoneVariable& operator=(const ZoneVariable&) = delete;
+
+    void set(const std::string& zone) {
+#ifdef _WIN32
+        _putenv(("TZ=" + zone).c_str());
+        _tzset();
+#else
+        setenv("TZ", zone.c_str(), 1);
+        tzset();
+#endif
+    }
+
+private:
+    void unset() {
+#ifdef _WIN32
+        _putenv("TZ=");
+        _tzset();
+#else
+        unsetenv("TZ");
+        tzset();
+#endif
+    }
+
+    bool hadZone_ = false;
+    std::string saved_;
+};
 
 TEST(Clock, TimeOfDayAndZone) {
     TimeOfDay time;
@@ -40,6 +102,27 @@ TEST(Clock, TimeOfDayAndZone) {
     EXPECT_GE(zone.minutesWest, -14 * 60);
     EXPECT_TRUE(zone.daylightSaving == 0 || zone.daylightSaving == 1);
     EXPECT_EQ(getTimeOfDay(nullptr, nullptr), 0);
+}
+
+TEST(Clock, ZoneIsReadAtEachCall) {
+    const struct {
+        const char* zone;
+        int32_t minutesWest;
+        int32_t daylightSaving;
+    } cases[] = {
+        {"EST5EDT", 300, 1},
+        {"UTC0", 0, 0},
+        {"JST-9", -540, 0},
+        {"EST5EDT", 300, 1},
+    };
+    ZoneVariable variable;
+    for (const auto& c : cases) {
+        variable.set(c.zone);
+        TimeZone zone;
+        EXPECT_EQ(getTimeOfDay(nullptr, &zone), 0);
+        EXPECT_EQ(zone.minutesWest, c.minutesWest) << c.zone;
+        EXPECT_EQ(zone.daylightSaving, c.daylightSaving) << c.zone;
+    }
 }
 
 TEST(Clock, FileTimesSince1601) {

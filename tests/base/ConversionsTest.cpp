@@ -113,33 +113,46 @@ TEST_P(ConversionsInLocale, ClassicReadersNeedThePointAndTheWholeText) {
                                               "doubleFromString");
 }
 
-TEST(Conversions, IntegerTextsOfTheStrictConversionAndItsDefaultForms) {
-    EXPECT_EQ(boost::lexical_cast<int32_t>("+5"), 5);
-    EXPECT_EQ(boost::lexical_cast<int32_t>("005"), 5);
-    EXPECT_EQ(boost::lexical_cast<int32_t>("-2147483648"), std::numeric_limits<int32_t>::min());
-    const std::vector<std::string> refused = {" 5", "5 ", "1e3", "", "2147483648", "-2147483649", "5,0", "+"};
-    expectEachThrows<boost::bad_lexical_cast>(refused, [](const std::string& t) { boost::lexical_cast<int32_t>(t); },
-                                              "the strict int conversion");
+// Only a sign and decimal digits, whatever the locale: a German digit grouping
+// ("1.000") is no integer.
+TEST_P(ConversionsInLocale, IntegerTextsOfTheStrictConversionAndItsDefaultForms) {
+    expectAll<int64_t>({
+        {"int with plus", toInt("+5"), 5},
+        {"int with leading zeros", toInt("005"), 5},
+        {"int minimum", toInt("-2147483648"), std::numeric_limits<int32_t>::min()},
+        {"long maximum", toLong("2147483647"), std::numeric_limits<int32_t>::max()},
+        {"int64 maximum", toInt64("9223372036854775807"), std::numeric_limits<int64_t>::max()},
+        {"int64 minimum", toInt64("-9223372036854775808"), std::numeric_limits<int64_t>::min()},
+        {"int default form", toInt("-12", 3), -12},
+        {"long default form", toLong("2147483647", 0), std::numeric_limits<int32_t>::max()},
+        {"int64 beyond its range gives the default", toInt64("9223372036854775808", 1), 1},
+        {"int with grouping gives the default", toInt("1.000", 7), 7},
+        {"long with grouping gives the default", toLong("1.000", 7), 7},
+        {"int64 with grouping gives the default", toInt64("1.000.000", 7), 7},
+    });
+    const std::vector<std::string> refused = {" 5", "5 ", "1e3", "", "2147483648", "-2147483649", "5,0", "+",
+                                              "-", "+-5", "1.000", "1.000.000", "-1.000", "0x10", "\xB2"};
+    expectEachThrows<boost::bad_lexical_cast>(refused, [](const std::string& t) { toInt(t); }, "toInt");
+    expectEachThrows<boost::bad_lexical_cast>(refused, [](const std::string& t) { toLong(t); }, "toLong");
+    expectEachThrows<boost::bad_lexical_cast>({"1.000", "9.223.372.036.854.775.807", "", "+", "9223372036854775808"},
+                                              [](const std::string& t) { toInt64(t); }, "toInt64");
     for (const std::string& text : refused) {
         EXPECT_EQ(toInt(text, 3), 3) << "toInt of '" << text << "'";
         EXPECT_EQ(toLong(text, -3), -3) << "toLong of '" << text << "'";
     }
-    EXPECT_EQ(toInt("-12", 3), -12);
-    EXPECT_EQ(toLong("2147483647", 0), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(toInt64("9223372036854775807", 0), std::numeric_limits<int64_t>::max());
-    EXPECT_EQ(toInt64("9223372036854775808", 1), 1);
-    EXPECT_EQ(toInt64("-9223372036854775808", 0), std::numeric_limits<int64_t>::min());
 }
 
-TEST(Conversions, UnsignedTextsRefuseEveryMinus) {
+TEST_P(ConversionsInLocale, UnsignedTextsRefuseEveryMinus) {
     EXPECT_EQ(toUnsigned("+7"), 7u);
     EXPECT_EQ(toUnsigned("4294967295"), 4294967295u);
     EXPECT_EQ(toUnsignedLong("0"), 0u);
-    const std::vector<std::string> refused = {"-0", " -1", "  -1", "-1", " 7", "7 ", "4294967296", "", "x"};
+    const std::vector<std::string> refused = {"-0", " -1", "  -1", "-1", " 7", "7 ", "4294967296", "", "x",
+                                              "+", "4.294.967.295", "1.000"};
     expectEachThrows<boost::bad_lexical_cast>(refused, [](const std::string& t) { toUnsigned(t); }, "toUnsigned");
     expectEachThrows<boost::bad_lexical_cast>(refused, [](const std::string& t) { toUnsignedLong(t); },
                                               "toUnsignedLong");
     EXPECT_EQ(toUnsigned("-1", 9), 9u);
+    EXPECT_EQ(toUnsigned("1.000", 9), 9u);
     EXPECT_EQ(toUnsignedLong("12", 9), 12u);
 }
 

@@ -9,6 +9,7 @@
 
 #include "Cases.h"
 #include "DatePrinting.h"
+#include "GlobalLocale.h"
 
 namespace kesu::util {
 namespace {
@@ -18,7 +19,10 @@ using testing::expectEachThrows;
 
 std::string full(const KesuDate& date) { return date.format("%F %T.%X"); }
 
-TEST(KesuDate, FromText) {
+class KesuDateInLocale : public testing::InLocale {};
+KESU_INSTANTIATE_IN_LOCALES(KesuDateInLocale);
+
+TEST_P(KesuDateInLocale, FromText) {
     expectAll<std::string>({
         {"date only is midnight", full(KesuDate("1.7.2009")), "01.07.2009 00:00:00.000"},
         {"with leading zeros", full(KesuDate("01.07.2009")), "01.07.2009 00:00:00.000"},
@@ -27,7 +31,9 @@ TEST(KesuDate, FromText) {
         {"a blank without time is midnight", full(KesuDate("1.7.2009 ")), "01.07.2009 00:00:00.000"},
     });
     EXPECT_EQ(KesuDate("1.13.2009").getMonth(), 13);
-    expectEachThrows<boost::bad_lexical_cast>({"1.7.", "2009-07-01", "", "1.7.2009 12:34", "1.7.2009  1:2:3", "x.7.2009"},
+    // A German digit grouping in a part is no integer either.
+    expectEachThrows<boost::bad_lexical_cast>({"1.7.", "2009-07-01", "", "1.7.2009 12:34", "1.7.2009  1:2:3", "x.7.2009",
+                                               "1.7.2.009", "1.7.2009 12:1.000:00"},
                                               [](const std::string& t) { KesuDate date(t); }, "KesuDate");
 }
 

@@ -123,9 +123,20 @@ TEST_P(NumberTextsInLocale, GermanDecimalTextsToNumbers) {
         EXPECT_FLOAT_EQ(germanDecimalToFloat(c.text), static_cast<float>(c.expected))
             << "germanDecimalToFloat of '" << c.text << "'";
     }
+    const float largest = std::numeric_limits<float>::max();
+    const float infinite = std::numeric_limits<float>::infinity();
     const std::string beyondFloat = "1" + std::string(50, '0');
-    EXPECT_EQ(germanDecimalToFloat(beyondFloat), std::numeric_limits<float>::infinity());
-    EXPECT_EQ(germanDecimalToFloat("-" + beyondFloat), -std::numeric_limits<float>::infinity());
+    expectAll<float>({
+        {"the largest float itself", germanDecimalToFloat("340282346638528859811704183484516925440"), largest},
+        {"a value that rounds to the largest float", germanDecimalToFloat("340282350000000000000000000000000000000"),
+         largest},
+        {"the same, negative", germanDecimalToFloat("-340282350000000000000000000000000000000"), -largest},
+        {"just below half a float step beyond it", germanDecimalToFloat("340282356779733600000000000000000000000"),
+         largest},
+        {"half a float step beyond it", germanDecimalToFloat("340282356779733661637539395458142568448"), infinite},
+        {"far beyond the float range", germanDecimalToFloat(beyondFloat), infinite},
+        {"far beyond, negative", germanDecimalToFloat("-" + beyondFloat), -infinite},
+    });
     EXPECT_EQ(decimalPoint(), germanCppLocale() ? "," : ".");
 }
 

@@ -5,6 +5,7 @@
 
 #include "Cases.h"
 #include "DatePrinting.h"
+#include "GlobalLocale.h"
 #include "base/Calendar.h"
 
 namespace kesu::util {
@@ -71,13 +72,16 @@ TEST(SimpleDate, FormatCodes) {
     });
 }
 
-TEST(SimpleDate, ParseDate) {
+class SimpleDateInLocale : public testing::InLocale {};
+KESU_INSTANTIATE_IN_LOCALES(SimpleDateInLocale);
+
+TEST_P(SimpleDateInLocale, ParseDate) {
     SimpleDate date(0, 0, 0);
     date.parseDate("1.7.2009");
     EXPECT_EQ(date.dateText(), "01.07.2009");
     date.parseDate("01.13.2009");
     EXPECT_EQ(date.getMonth(), 13) << "the month is stored unchecked";
-    expectEachThrows<boost::bad_lexical_cast>({"1.7.", "2009-07-01", "1.7.2009.", " 1.7.2009", "", "1..2009"},
+    expectEachThrows<boost::bad_lexical_cast>({"1.7.", "2009-07-01", "1.7.2009.", " 1.7.2009", "", "1..2009", "1.7.2.009"},
                                               [](const std::string& t) { SimpleDate(0, 0, 0).parseDate(t); },
                                               "parseDate");
 }

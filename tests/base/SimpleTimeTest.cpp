@@ -5,6 +5,7 @@
 
 #include "Cases.h"
 #include "DatePrinting.h"
+#include "GlobalLocale.h"
 
 namespace kesu::util {
 namespace {
@@ -98,7 +99,10 @@ TEST(SimpleTime, FormatCodes) {
     });
 }
 
-TEST(SimpleTime, ParseTime) {
+class SimpleTimeInLocale : public testing::InLocale {};
+KESU_INSTANTIATE_IN_LOCALES(SimpleTimeInLocale);
+
+TEST_P(SimpleTimeInLocale, ParseTime) {
     SimpleTime time(9, 9, 9, 9);
     time.parseTime("12:34:56");
     EXPECT_EQ(withMs(time), "12:34:56.000");
@@ -106,7 +110,7 @@ TEST(SimpleTime, ParseTime) {
     EXPECT_EQ(withMs(time), "01:02:03.000");
     time.parseTime("112:34:56");
     EXPECT_EQ(time.getHour(), 12) << "the hour is the last two characters";
-    expectEachThrows<boost::bad_lexical_cast>({"12:34", "", "ab:cd:ef", "12:34:", "12:34:5 "},
+    expectEachThrows<boost::bad_lexical_cast>({"12:34", "", "ab:cd:ef", "12:34:", "12:34:5 ", "12:1.000:00", "12:34:5.000"},
                                               [](const std::string& t) { SimpleTime(0, 0, 0, 0).parseTime(t); },
                                               "parseTime");
 }

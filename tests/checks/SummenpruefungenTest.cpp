@@ -205,7 +205,7 @@ struct ZeilensummenFall {
 class ZeilensummeExaktTest : public regelhilfen::RegelhilfenFall,
                              public ::testing::WithParamInterface<ZeilensummenFall> {};
 
-TEST_P(ZeilensummeExaktTest, TotalEqualsTheItemRowsToTheCent) {
+TEST_P(ZeilensummeExaktTest, TotalEqualsTheItemRowsExactly) {
     setze(GetParam().felder);
     EXPECT_EQ(pruefeZeilensummeExakt(fall, block, "2008", "600000S", "600000P", 1, GetParam().anzahl),
               GetParam().erwartet);
@@ -219,6 +219,16 @@ INSTANTIATE_TEST_SUITE_P(
                          {{"600000S", "0,30"}, {"600000P", "0,10", 1}, {"600000P", "0,20", 2}}, 2, true},
         ZeilensummenFall{"a cent off", {{"600000S", "0,31"}, {"600000P", "0,10", 1}, {"600000P", "0,20", 2}}, 2,
                          false},
+        ZeilensummenFall{"a twentieth of a cent off", {{"600000S", "5"}, {"600000P", "5,0005", 1}}, 1, false},
+        ZeilensummenFall{"sub-cent item rows off the total",
+                         {{"600000S", "0,30"}, {"600000P", "0,1", 1}, {"600000P", "0,2009", 2}}, 2, false},
+        ZeilensummenFall{"many cent rows add up exactly",
+                         {{"600000S", "1234567,89"},
+                          {"600000P", "1234567,01", 1},
+                          {"600000P", "0,11", 2},
+                          {"600000P", "0,33", 3},
+                          {"600000P", "0,44", 4}},
+                         4, true},
         ZeilensummenFall{"rows beyond the count are not added",
                          {{"600000S", "0,10"}, {"600000P", "0,10", 1}, {"600000P", "0,20", 3}}, 2, true},
         ZeilensummenFall{"absent total passes", {{"600000P", "0,10", 1}}, 2, true},

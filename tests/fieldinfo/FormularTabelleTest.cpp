@@ -146,6 +146,7 @@ TEST(FormularTabelle, FindVordruckNameByJahrAndSortId) {
 
 class FormularTabelleTrace : public ::testing::Test {
 protected:
+
     std::vector<std::string> zeilen() const {
         std::vector<std::string> ergebnis;
         for (const auto& zeile : logger.zeilen()) {
@@ -155,6 +156,9 @@ protected:
         return ergebnis;
     }
 
+    // Built before the logger starts to record, so that the shared table's
+    // construction lines never land in the lines of whichever test runs first.
+    const FormularTabelle& geteilteTabelle = tabelle();
     orlutest::AufzeichnenderLogger logger;
 };
 
