@@ -108,12 +108,12 @@ TEST(Clock, ZoneIsReadAtEachCall) {
     const struct {
         const char* zone;
         int32_t minutesWest;
-        int32_t daylightSaving;
+        bool daylightSaving;
     } cases[] = {
-        {"EST5EDT", 300, 1},
-        {"UTC0", 0, 0},
-        {"JST-9", -540, 0},
-        {"EST5EDT", 300, 1},
+        {"EST5EDT", 300, true},
+        {"UTC0", 0, false},
+        {"JST-9", -540, false},
+        {"EST5EDT", 300, true},
     };
     ZoneVariable variable;
     for (const auto& c : cases) {
@@ -121,7 +121,8 @@ TEST(Clock, ZoneIsReadAtEachCall) {
         TimeZone zone;
         EXPECT_EQ(getTimeOfDay(nullptr, &zone), 0);
         EXPECT_EQ(zone.minutesWest, c.minutesWest) << c.zone;
-        EXPECT_EQ(zone.daylightSaving, c.daylightSaving) << c.zone;
+        // The runtime's flag: any value but 0 means daylight saving (Wine's is a letter).
+        EXPECT_EQ(zone.daylightSaving != 0, c.daylightSaving) << c.zone;
     }
 }
 
