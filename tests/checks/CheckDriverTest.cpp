@@ -78,6 +78,7 @@ TEST(CheckDriver, CleanRunLogsEveryPhase) {
                   "Plausi ORLU: Grundangaben wurden geprueft",
                   "Plausi ORLU: Pruefung auf formale Plausibilitaet",
                   "Plausi ORLU: Pruefung auf formale Plausibilitaet: Fehlerfrei beendet.",
+                  "Plausi Jahressteuern: Ende: \xFC" "bertr\xE4ge und Summen einf\xFCgen ORLU",
                   "Plausi ORLU: Start Pr\xFC" "fung ORLU",
                   "Plausi ORLU: Ende Pr\xFC" "fung ORLU",
                   "Plausi ORLU: Setzen von internen Werten",

@@ -217,6 +217,7 @@ TEST(ValidateCommand, LogOfACleanRunLevels1And2) {
                   {1, "{{ Einstieg >>checkORLU::formalePlausipruefung<< "},
                   {1, "}} Ausstieg >>checkORLU::formalePlausipruefung<< "},
                   {2, "Plausi ORLU: Pruefung auf formale Plausibilitaet: Fehlerfrei beendet."},
+                  {2, "Plausi Jahressteuern: Ende: \xC3\xBC" "bertr\xC3\xA4ge und Summen einf\xC3\xBCgen ORLU"},
                   {2, "Plausi ORLU: Start Pr\xC3\xBC" "fung ORLU"},
                   {2, "Plausi ORLU: Ende Pr\xC3\xBC" "fung ORLU"},
                   {2, "Plausi ORLU: Setzen von internen Werten"},

@@ -1,0 +1,13 @@
+#pragma once
+// The totals of the asset schedule and their transfer into the main form.
+#include <string>
+
+#include "checks/OrdnungsBegriffSatz.h"
+
+namespace checkORLU {
+
+// Column totals, then group totals, then the depreciation lines of the main
+// form, for one form instance; always true.
+bool uebertraegeAnlageverzeichnis(const OrdnungsBegriffSatz& satz, const std::string& jahr, const std::string& lfdNr);
+
+}  // namespace checkORLU
