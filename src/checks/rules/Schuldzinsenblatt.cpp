@@ -56,6 +56,11 @@ int64_t centAbgeschnitten(double betrag) {
     return static_cast<int64_t>(cent);
 }
 
+// Both lines present with amounts more than the tolerance apart.
+bool beideDaUndVerschieden(const SchuldzinsenLauf& lauf, const char* erstes, const char* zweites) {
+    return vorhanden(lauf, erstes) && vorhanden(lauf, zweites) && !annaehernd(wert(lauf, erstes), wert(lauf, zweites));
+}
+
 void zwischensumme(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
     pruefeSumme(SchluesselListe{"6012201", "6012301"}, "6012401", lauf.block, lauf.jahrText, lauf.lfdNrText,
                 lauf.fehlerFlag, p.fehlerNummerAlt, p.fehlerNummer, false);
@@ -137,17 +142,11 @@ void geringererBetrag(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
 }
 
 void uebernahmeInZeile42(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
-    if (vorhanden(lauf, "6013901") && vorhanden(lauf, "6003801") &&
-        !annaehernd(wert(lauf, "6013901"), wert(lauf, "6003801"))) {
-        meldeListe(lauf, p.fehlerNummer, {"6013901", "6003801"});
-    }
+    if (beideDaUndVerschieden(lauf, "6013901", "6003801")) meldeListe(lauf, p.fehlerNummer, {"6013901", "6003801"});
 }
 
 void uebernahmeInZeile71(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
-    if (vorhanden(lauf, "6013901") && vorhanden(lauf, "6007102") &&
-        !annaehernd(wert(lauf, "6013901"), wert(lauf, "6007102"))) {
-        meldeListe(lauf, p.fehlerNummer, {"6013901"});
-    }
+    if (beideDaUndVerschieden(lauf, "6013901", "6007102")) meldeListe(lauf, p.fehlerNummer, {"6013901"});
 }
 
 void ueberentnahmeUebertragen(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
@@ -176,17 +175,11 @@ void unterentnahmeZuKlein(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
 }
 
 void entnahmenWieHauptvordruck(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
-    if (vorhanden(lauf, "6012501") && vorhanden(lauf, "6006601") &&
-        !annaehernd(wert(lauf, "6012501"), wert(lauf, "6006601"))) {
-        meldeListe(lauf, p.fehlerNummer, {"6012501", "6006601"});
-    }
+    if (beideDaUndVerschieden(lauf, "6012501", "6006601")) meldeListe(lauf, p.fehlerNummer, {"6012501", "6006601"});
 }
 
 void einlagenWieHauptvordruck(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
-    if (vorhanden(lauf, "6012301") && vorhanden(lauf, "6006701") &&
-        !annaehernd(wert(lauf, "6012301"), wert(lauf, "6006701"))) {
-        meldeListe(lauf, p.fehlerNummer, {"6012301", "6006701"});
-    }
+    if (beideDaUndVerschieden(lauf, "6012301", "6006701")) meldeListe(lauf, p.fehlerNummer, {"6012301", "6006701"});
 }
 
 // In the order in which they run.
