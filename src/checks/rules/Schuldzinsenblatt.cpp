@@ -50,6 +50,7 @@ KesuNumber zahl(const SchuldzinsenLauf& lauf, const char* feldkennung) {
 // that range the ends of it.
 int64_t centAbgeschnitten(double betrag) {
     const double cent = std::trunc(betrag * 100.0);
+    if (std::isnan(cent)) return 0;
     constexpr double grenze = 9223372036854775808.0;  // 2^63
     if (cent >= grenze) return std::numeric_limits<int64_t>::max();
     if (cent < -grenze) return std::numeric_limits<int64_t>::min();
