@@ -7,7 +7,8 @@ Reads the fields of each year (form ORLU, sort id 77002: key, format letter,
 maxMZI) from FELDER_TSV, the running content from DATA_DIR/laufdaten.txt and the
 fixed parts from DATA_DIR/rahmen.xml. Writes one ISO-8859-15 XML document per
 year, compresses it with zlib at level 9 and writes the streams into OUT_CPP as
-constant arrays; with OUT_XML_DIR also the documents themselves.
+constant arrays; with OUT_XML_DIR also the documents themselves. The source data
+is UTF-8 (rahmen.xml too, whatever its declaration says: that is the documents').
 """
 
 import csv
@@ -39,8 +40,9 @@ class Fehler(Exception):
 def lies_felder(pfad):
     """{year: {key: (format letter, maxMZI)}} of the ORLU form, columns by header name."""
     felder = {jahr: {} for jahr in JAHRE}
-    with open(pfad, newline="", encoding="utf-8") as datei:
-        for zeile in csv.DictReader(datei, delimiter="\t"):
+    # The columns read are ASCII; latin-1 takes whatever the other columns hold.
+    with open(pfad, newline="", encoding="latin-1") as datei:
+        for zeile in csv.DictReader(datei, delimiter="\t", quoting=csv.QUOTE_NONE):
             if zeile["sortId"] != ORLU_SORT_ID:
                 continue
             jahr = int(zeile["jahr"])
@@ -395,16 +397,9 @@ def cpp_datei(stroeme):
     return "\n".join(teile)
 
 
-def schreibe_wenn_anders(pfad, inhalt):
-    modus = "wb" if isinstance(inhalt, bytes) else "w"
-    try:
-        with open(pfad, "rb" if modus == "wb" else "r") as alt:
-            if alt.read() == inhalt:
-                return
-    except OSError:
-        pass
-    with open(pfad, modus) as neu:
-        neu.write(inhalt)
+def schreibe(pfad, inhalt):
+    with open(pfad, "wb" if isinstance(inhalt, bytes) else "w") as datei:
+        datei.write(inhalt)
 
 
 def main(argv):
@@ -422,9 +417,9 @@ def main(argv):
         stroeme[jahr] = (zlib.compress(xml, 9), len(xml))
         if len(argv) == 5:
             os.makedirs(argv[4], exist_ok=True)
-            schreibe_wenn_anders(os.path.join(argv[4], f"{jahr}_77.xml"), xml)
+            schreibe(os.path.join(argv[4], f"{jahr}_77.xml"), xml)
     os.makedirs(os.path.dirname(os.path.abspath(cpp_pfad)), exist_ok=True)
-    schreibe_wenn_anders(cpp_pfad, cpp_datei(stroeme))
+    schreibe(cpp_pfad, cpp_datei(stroeme))
     return 0
 
 
