@@ -252,12 +252,15 @@ def grundkaesten(wert_x, wert_breite, ausrichtung):
             ("feld.wert", wert_x, wert_breite, 10, ausrichtung)]
 
 
-def kaesten_der_bedingung(bedingung, wert_x, wert_breite, ausrichtung):
+def kaesten_der_bedingung(bedingungen, bedingung, wert_x, wert_breite, ausrichtung):
     """The boxes of one alternative: sub-area only under a "hatUSB" condition,
-    area key and area only under an "istSachbereichswechsel" condition."""
+    area key and area only under an "istSachbereichswechsel" condition; the code
+    number except in the plain row formats and, in the formats that choose by the
+    code number, in their last alternative (a field without one)."""
     usb = "hatUSB" in bedingung
     wechsel = "istSachbereichswechsel" in bedingung
-    kennzahl = bedingung != "Bedingung_istWahr" and bedingung != "Bedingung_hatMZI_1"
+    kennzahl = bedingungen is not BEDINGUNGEN_ZEILE and not (
+        bedingungen is BEDINGUNGEN_KENNZAHL and bedingung == "Bedingung_istWahr")
     if usb:
         wert_x, wert_breite = wert_x - 8, wert_breite - 4
     kaesten = grundkaesten(wert_x, wert_breite, ausrichtung)
@@ -351,7 +354,7 @@ def bedingte_spaltenformate():
             zeilen.append(f"{EINRUECKUNG * 4}<alternative>")
             zeilen.append(f"{EINRUECKUNG * 5}<bedingung auswerten={quoteattr(bedingung)}/>")
             zeilen.append(f"{EINRUECKUNG * 5}<vorlage>")
-            kaesten = kaesten_der_bedingung(bedingung, wert_x, wert_breite, ausrichtung_von(vorlage_id))
+            kaesten = kaesten_der_bedingung(bedingungen, bedingung, wert_x, wert_breite, ausrichtung_von(vorlage_id))
             zeilen += druckzeile(6, kaesten)
             zeilen.append(f"{EINRUECKUNG * 5}</vorlage>")
             zeilen.append(f"{EINRUECKUNG * 4}</alternative>")

@@ -442,6 +442,46 @@ TEST_P(DruckvorlagenDokument, ColumnFormatsAlignTheValueByTheirNameAndShowAreasB
     EXPECT_EQ(ausnahmen, 1);
 }
 
+// The column format most fields use, box by box: content, x, width, font size, alignment.
+TEST_P(DruckvorlagenDokument, ColumnFormatFiveSevenHasItsFourAlternatives) {
+    const xmlNode* format = nullptr;
+    for (const auto* k : kinder(teil("formatvorlagen"), "bedingtevorlage")) {
+        if (attribut(k, "id") == "spaltenformat_5_7") format = k;
+    }
+    ASSERT_NE(format, nullptr);
+    const std::vector<std::pair<std::string, Liste>> erwartet = {
+        {"Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel",
+         {"zeilennummer 2/6/6 rechts", "feldtext 10/74/9 links", "feld.wert 87/34/10 rechts",
+          "feld.sbkey 126/6/9 zentriert", "feld.sb 132/6/9 zentriert", "feld.untersachbereich 138/12/9 zentriert",
+          "feld.kz 150/6/9 zentriert", "feld.kzwert 156/25/9 rechts"}},
+        {"Bedingung_hatUSB",
+         {"zeilennummer 2/6/6 rechts", "feldtext 10/74/9 links", "feld.wert 87/34/10 rechts",
+          "feld.untersachbereich 138/12/9 zentriert", "feld.kz 150/6/9 zentriert", "feld.kzwert 156/25/9 rechts"}},
+        {"Bedingung_hatMZI_1_istSachbereichswechsel",
+         {"zeilennummer 2/6/6 rechts", "feldtext 10/82/9 links", "feld.wert 95/38/10 rechts",
+          "feld.sbkey 138/6/9 zentriert", "feld.sb 144/6/9 zentriert", "feld.kz 150/6/9 zentriert",
+          "feld.kzwert 156/25/9 rechts"}},
+        {"Bedingung_istWahr",
+         {"zeilennummer 2/6/6 rechts", "feldtext 10/82/9 links", "feld.wert 95/38/10 rechts",
+          "feld.kz 150/6/9 zentriert", "feld.kzwert 156/25/9 rechts"}},
+    };
+    const auto alternativen = kinder(einziges(format, "alternativen"));
+    ASSERT_EQ(alternativen.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        EXPECT_EQ(attribut(kinder(alternativen[i])[0], "auswerten"), erwartet[i].first);
+        const auto zeilen = alle(alternativen[i], "HaruDruckZeile");
+        ASSERT_EQ(zeilen.size(), 1u);
+        EXPECT_EQ(attribut(zeilen[0], "xpos"), "8");
+        Liste kaesten;
+        for (const auto* kasten : kinder(zeilen[0])) {
+            kaesten.push_back(attribut(kasten, "inhalt") + " " + attribut(kasten, "xpos") + "/" +
+                              attribut(kasten, "breite") + "/" + attribut(kasten, "fontgroesse") + " " +
+                              attribut(kasten, "ausrichtung"));
+        }
+        EXPECT_EQ(kaesten, erwartet[i].second) << erwartet[i].first;
+    }
+}
+
 std::string jahrAlsName(const ::testing::TestParamInfo<orlutest::Jahresvorlage>& info) {
     return std::to_string(info.param.jahr);
 }
