@@ -24,7 +24,7 @@ ensure_packages() {
 }
 
 ensure_build_packages() {
-  ensure_packages cmake g++ make python3 libgtest-dev libboost-dev zlib1g-dev nlohmann-json3-dev
+  ensure_packages cmake g++ make python3 libgtest-dev libboost-dev zlib1g-dev nlohmann-json3-dev libxml2-dev
 }
 
 # 32-bit Windows cross build: MinGW-w64 i686 (posix threads), zlib for MinGW,

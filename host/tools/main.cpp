@@ -7,6 +7,7 @@
 
 #include "PluginSchnittstelle.h"
 #include "RegistrationCommand.h"
+#include "TemplateCommand.h"
 #include "ValidateCommand.h"
 
 namespace {
@@ -15,7 +16,10 @@ const char* const USAGE =
     "usage: orlu-host [--plugin PATH] registration [--json]\n"
     "       orlu-host [--plugin PATH] validate [--json] [--log LEVELS] CASE.json\n"
     "         LEVELS: log levels 1 to 4 separated by commas, e.g. 1,2\n"
-    "         exit status: 0 clean, 1 findings, 2 bad call or case file, 3 exception\n";
+    "         exit status: 0 clean, 1 findings, 2 bad call or case file, 3 exception\n"
+    "       orlu-host [--plugin PATH] template YEAR [--out FILE]\n"
+    "         the year's print template, inflated, to FILE or standard output\n"
+    "         exit status: 0 written, 1 a faulty template, 2 bad call\n";
 
 int fehlerhafterAufruf(const std::string& grund) {
     std::cerr << "orlu-host: " << grund << "\n" << USAGE;
@@ -40,6 +44,7 @@ int main(int argc, char** argv) {
             return orluhost::zeigeRegistrierung(bibliothek, json, std::cout);
         }
         if (args[0] == "validate") return orluhost::validiere(bibliothek, args, std::cout, std::cerr);
+        if (args[0] == "template") return orluhost::schreibeDruckvorlage(bibliothek, args, std::cout, std::cerr);
         return fehlerhafterAufruf("unknown command " + args[0]);
     } catch (const std::exception& e) {
         std::cerr << "orlu-host: " << e.what() << "\n";
