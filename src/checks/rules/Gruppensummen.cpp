@@ -15,6 +15,7 @@ struct Gruppensumme {
     FehlerNummernJeJahr fehlerNummern;
 };
 
+// Numbers for 2006 | 2007-2008 | 2009 | 2010.
 constexpr Gruppensumme kGruppensummen[] = {
     // depreciation of all land and buildings
     {"6007071", {"6007039", "6007059"}, {606831, 607839, 607840, 607840}},

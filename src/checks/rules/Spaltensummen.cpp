@@ -16,8 +16,8 @@ struct Spaltensumme {
     FehlerNummernJeJahr fehlerNummern;
 };
 
-// The totals of group 8 are compared exactly elsewhere; 6007018 and 6007118
-// have no total.
+// Numbers for 2006 | 2007-2008 | 2009 | 2010. The totals of group 8 are
+// compared exactly elsewhere; 6007018 and 6007118 have no total.
 constexpr Spaltensumme kSpaltensummen[] = {
     {1, 0, {kNichtGeprueft, 607701, 607707, 607707}},  // 6007013 from 6007012
     {1, 1, {606702, 607702, 607702, 607702}},  // 6007015 from 6007014
