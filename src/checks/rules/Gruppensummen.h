@@ -1,0 +1,10 @@
+#pragma once
+// Group sums of the asset schedule: the summary fields in row 01 against the
+// sum of the group totals they gather.
+#include "checks/rules/Anlagelauf.h"
+
+namespace checkORLU {
+
+void pruefeGruppensummen(const Anlagelauf& lauf);
+
+}  // namespace checkORLU
