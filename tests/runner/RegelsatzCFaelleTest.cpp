@@ -17,6 +17,12 @@ json liste(int fehler, const char* feldkennung) {
             {"errorText", std::to_string(fehler)}, {"keys", {feldkennung}}, {"qualifier", 0}, {"instance", 1},
             {"row", 1}, {"text", ""}};
 }
+json feldmeldung(int fehler, const char* feldkennung) {
+    json meldung = liste(fehler, feldkennung);
+    meldung["call"] = "addFeldFehler";
+    return meldung;
+}
+
 json benannt(const char* regelName, int fehler, const char* feldkennung) {
     json meldung = liste(fehler, feldkennung);
     meldung["call"] = "addFeldFehler";
@@ -61,6 +67,8 @@ const std::vector<Fall>& faelle() {
          "regelsatz-c-2010-findings.json",
          1,
          {
+             // 608072 (asset schedule, before this rule set): 6017399 without any pool-item source must be 0
+             feldmeldung(608072, "6017399"),
              liste(606476, "6013901"),  // 6013901 differs from line 71, 6007102
              // 607851, a first pair: the schedule's grand total 6017399 without the pool release
              benannt("Orlu_607851", 607851, "6003302"),
