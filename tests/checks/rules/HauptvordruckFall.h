@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ struct Fall {
     std::vector<std::string> ohne = {};
     std::string kennbuchstabe = "";  // the header's one-letter code
 };
+
+inline void PrintTo(const Fall& f, std::ostream* out) { *out << f.name << " in " << f.jahr; }
 
 class HauptvordruckFall : public regelhilfen::RegelhilfenFall {
 protected:
