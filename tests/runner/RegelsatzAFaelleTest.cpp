@@ -120,4 +120,25 @@ TEST(RegelsatzAFaelle, AShortEndDateEndsTheValidationWithTheRangeError) {
     EXPECT_EQ(ausgabe["written"], json::array());
 }
 
+// The examples of the main form's findings show what the README says of them.
+TEST(RegelsatzAFaelle, MainFormExamplesShowTheirFindings) {
+    const struct {
+        const char* datei;
+        std::vector<int> fehlerNummern;
+    } beispiele[] = {
+        {"2008-main-form-findings.json", {600271, 604030, 604030}},
+        {"2009-main-form-findings.json", {600591, 600613}},
+        {"2010-main-form-findings.json", {600043, 600640}},
+    };
+    for (const auto& b : beispiele) {
+        const orlutest::Programmergebnis ergebnis =
+            orlutest::fuehreOrluHostAus({"validate", "--json", std::string(ORLU_SOURCE_DIR) + "/examples/" + b.datei});
+        EXPECT_EQ(ergebnis.exitStatus, 1) << b.datei;
+        const json ausgabe = json::parse(ergebnis.ausgabe);
+        std::vector<int> nummern;
+        for (const json& f : ausgabe["findings"]) nummern.push_back(f["errorNumber"].get<int>());
+        EXPECT_EQ(nummern, b.fehlerNummern) << b.datei;
+    }
+}
+
 }  // namespace
