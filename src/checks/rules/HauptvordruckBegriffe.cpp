@@ -1,7 +1,6 @@
 #include "checks/rules/HauptvordruckBegriffe.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "base/Conversions.h"
 #include "base/NumberTexts.h"
@@ -14,7 +13,6 @@
 #include "hostapi/FehlerId.h"
 #include "hostapi/FeldSchluesselListe.h"
 #include "kesu/data/FehlerSammler.h"
-#include "kesu/data/FeldListenFunktionen.h"
 #include "kesu/data/KESUSteuerFallBase.h"
 
 namespace checkORLU::hauptvordruck {

@@ -25,39 +25,29 @@ const char* const GEWINN_POSTEN = "6005501;6005601;6004802;6004803;6004804";
 // The corrections that lead to the corrected profit 6006801, 2010.
 const char* const KORRIGIERTER_GEWINN_POSTEN = "6005501;6005601;6006202;6006401;6004803;6004804;6006702";
 
-// A total of the expenses without any expense, by year.
-struct NurSumme {
+// The error number, the rule name and the keys a year adds to a check's
+// list, for the checks whose numbers change by year.
+struct JahresRegel {
     Jahre jahre;
     uint32_t fehlerNummer;
     const char* regelName;
     const char* extra;
 };
-const NurSumme kNurSumme[] = {
+
+// A total of the expenses without any expense.
+const JahresRegel kNurSumme[] = {
     {nur(2007), 600601, "Betriebsausg_nurSumme1", ""},
     {nur(2008), 600602, "Betriebsausg_nurSumme2", E28_EXTRA_2008},
     {nur(2009), 600603, "Orlu_600603", E28_EXTRA_2009},
 };
-
-// The total of the expenses against their sum, by year.
-struct SummeAusgaben {
-    Jahre jahre;
-    uint32_t fehlerNummer;
-    const char* extra;
+// The total of the expenses against their sum; a list report, no name.
+const JahresRegel kSummeAusgaben[] = {
+    {nur(2007), 600611, "", ""},
+    {nur(2008), 600612, "", E28_EXTRA_2008},
+    {nur(2009), 600613, "", E28_EXTRA_2009},
 };
-const SummeAusgaben kSummeAusgaben[] = {
-    {nur(2007), 600611, ""},
-    {nur(2008), 600612, E28_EXTRA_2008},
-    {nur(2009), 600613, E28_EXTRA_2009},
-};
-
-// A profit without the lines it comes from, by year.
-struct GewinnOhneSumme {
-    Jahre jahre;
-    uint32_t fehlerNummer;
-    const char* regelName;
-    const char* extra;
-};
-const GewinnOhneSumme kGewinnOhneSumme[] = {
+// A profit without the lines it comes from.
+const JahresRegel kGewinnOhneSumme[] = {
     {nur(2007), 600621, "Betriebsausg_keine_Summe_VZ07", ""},
     {nur(2008), 600622, "Betriebsausg_keine_Summe_abVZ08", ";6006202"},
 };
@@ -176,7 +166,7 @@ const Pruefung kAusgabenUndGewinn[] = {
      }},
     // 600601, 600602, 600603 by year.
     {NACH_JAHR, von(2007, 2009), [](const Durchlauf& d, uint32_t) {
-         const NurSumme* jahr = nachJahr(kNurSumme, d.jahr());
+         const JahresRegel* jahr = nachJahr(kNurSumme, d.jahr());
          if (jahr == nullptr || !d.hat("6005301") || d.n("6005301") == 0) return;
          if (d.keinesVon(E28 + jahr->extra)) d.D(jahr->fehlerNummer, jahr->regelName, "6005301");
      }},
@@ -185,7 +175,7 @@ const Pruefung kAusgabenUndGewinn[] = {
      }},
     // 600611, 600612, 600613 by year.
     {NACH_JAHR, von(2007, 2009), [](const Durchlauf& d, uint32_t) {
-         const SummeAusgaben* jahr = nachJahr(kSummeAusgaben, d.jahr());
+         const JahresRegel* jahr = nachJahr(kSummeAusgaben, d.jahr());
          if (jahr != nullptr) pruefeSummeDerPosten(d, jahr->fehlerNummer, "6005301", schluessel(E28 + jahr->extra));
      }},
     {600614, ab(2010), [](const Durchlauf& d, uint32_t f) {
@@ -193,7 +183,7 @@ const Pruefung kAusgabenUndGewinn[] = {
      }},
     // 600621, 600622 by year.
     {NACH_JAHR, von(2007, 2008), [](const Durchlauf& d, uint32_t) {
-         const GewinnOhneSumme* jahr = nachJahr(kGewinnOhneSumme, d.jahr());
+         const JahresRegel* jahr = nachJahr(kGewinnOhneSumme, d.jahr());
          if (jahr == nullptr || !d.hat("6005701") || d.n("6005701") == 0) return;
          if (d.keinesVon(std::string(GEWINN_POSTEN) + jahr->extra)) d.D(jahr->fehlerNummer, jahr->regelName, "6005701");
      }},
