@@ -12,6 +12,7 @@
 #include "checks/CheckDriver.h"
 #include "kesu/data/SpeicherSteuerFall.h"
 #include "support/AufzeichnenderLogger.h"
+#include "support/HauptvordruckOhneBefund.h"
 
 namespace {
 
@@ -37,8 +38,13 @@ Lauf pruefe(SteuerFall& fall, int32_t jahr = 2009) {
     return lauf;
 }
 
-// A case that passes the header check.
-void sauber(SpeicherSteuerFall& fall) { fall.vorsatz.code = "1"; }
+// A case that passes the header check, with up to three ORLU instances
+// whose main form has nothing to find.
+template <class SteuerFall>
+void sauber(SteuerFall& fall) {
+    fall.vorsatz.code = "1";
+    for (int32_t lfdNr = 1; lfdNr <= 3; ++lfdNr) orlutest::fuelleHauptvordruck(fall, lfdNr);
+}
 
 // The written values of one key, as (instance, row, value).
 std::vector<std::string> geschrieben(const SpeicherSteuerFall& fall, const std::string& feldkennung) {
@@ -163,7 +169,7 @@ TEST(CheckDriver, HeaderTextsBecomeInternalValues) {
 
 TEST(CheckDriver, CaseOfNoDeclarationGetsOnly0100070) {
     kesu::data::SpeicherSteuerFallBasis fall;
-    fall.vorsatz.code = "1";
+    sauber(fall);
     fall.vorsatz.text7 = "T7";
     fall.vorsatz.text6 = "T6";
     fall.vorsatz.langtext = "lang";

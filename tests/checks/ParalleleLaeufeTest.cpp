@@ -10,6 +10,7 @@
 #include "kesu/data/SpeicherSteuerFall.h"
 #include "kesu/kesuplugin/iface/IValidierungsService.h"
 #include "support/GeladenesPlugin.h"
+#include "support/HauptvordruckOhneBefund.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void pruefeImmerWieder(IValidierungsService& service, int n, std::atomic<bool>& 
         fall.vorsatz.code = ungerade ? "2" : "1";
         fall.vorsatz.text7 = text7;
         fall.setzeVordruckAnzahl("ORLU", 1);
+        orlutest::fuelleHauptvordruck(fall);
         kesu::data::AufzeichnenderFehlerSammler sammler;
         const int r = service.validate(fall, kesu::kesuplugin::Unterfallart(77),
                                        kesu::kesuplugin::Veranlagungszeitraum(2009, "YYYY"), sammler, nullptr, nullptr);

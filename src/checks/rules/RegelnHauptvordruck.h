@@ -1,5 +1,5 @@
 #pragma once
-// Rule set: the header and the main form.
+// Rule set: the header and the main form, over every ORLU form instance.
 #include <cstdint>
 
 #include "checks/OrdnungsBegriffSatz.h"
@@ -10,6 +10,6 @@ namespace checkORLU {
 
 void pruefeRegelnHauptvordruck(kesu::data::KESUSteuerFallBase& steuerFall, const OrdnungsBegriffSatz& satz,
                                const kesu::kesuplugin::Veranlagungszeitraum& veranlagungszeitraum,
-     kesu::data::FehlerSammler& fehlerSammler, int32_t& fehlerFlag);
+                               kesu::data::FehlerSammler& fehlerSammler, int32_t& fehlerFlag);
 
 }  // namespace checkORLU
