@@ -110,3 +110,9 @@ FeldInfoServiceErweiterungImpl& getFeldInfoServiceInstance() {
 }
 
 }  // namespace checkORLU::feldinfo
+
+namespace kesu::kesuplugin {
+
+std::ostream& operator<<(std::ostream& out, const Veranlagungszeitraum& zeitraum) { return out << zeitraum.getText(); }
+
+}  // namespace kesu::kesuplugin

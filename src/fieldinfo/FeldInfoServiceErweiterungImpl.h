@@ -1,6 +1,7 @@
 #pragma once
 // The field-information service: the forms of a year, the form of a field
 // and the metadata of a field.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,17 @@ private:
     KennzahlTabelle kennzahlTabelle;
     FormularTabelle formularTabelle;
 };
+
+}  // namespace checkORLU::feldinfo
+
+namespace kesu::kesuplugin {
+
+// The period's text and nothing else.
+std::ostream& operator<<(std::ostream& out, const Veranlagungszeitraum& zeitraum);
+
+}  // namespace kesu::kesuplugin
+
+namespace checkORLU::feldinfo {
 
 // The one process-wide service, created on the first request under the
 // thread-safe start of a local static and deleted when the library is unloaded.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "hostapi/FeldSchluessel.h"
@@ -34,6 +35,17 @@ const IFeldInfoDatenService& service() { return dynamic_cast<const IFeldInfoDate
 Veranlagungszeitraum vz(int32_t jahr) { return Veranlagungszeitraum(jahr, "YYYY"); }
 
 const Unterfallart ORLU(77);
+
+// First in this program: the threads race to create the service.
+TEST(FeldInfoService, ThreadsAskingAtOnceGetOneService) {
+    std::vector<const IService*> gesehen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < gesehen.size(); ++i) {
+        threads.emplace_back([&gesehen, i] { gesehen[i] = fabrik(); });
+    }
+    for (auto& t : threads) t.join();
+    for (const IService* s : gesehen) EXPECT_EQ(s, gesehen[0]);
+}
 
 TEST(FeldInfoService, IsOneValidObjectPerProcess) {
     IService* erster = fabrik();
@@ -140,6 +152,9 @@ TEST(FeldInfoService, GetKennzahlMetaInformation) {
             continue;
         }
         EXPECT_EQ(meta.getFeldName(), fall.schluessel.getFeldkennung()) << fall.name;
+        const auto* zeitraum = dynamic_cast<const Veranlagungszeitraum*>(meta.getVeranlagungszeitraum());
+        ASSERT_NE(zeitraum, nullptr) << fall.name;
+        EXPECT_EQ(zeitraum->getJahr(), fall.jahr) << fall.name;
         EXPECT_EQ(meta.getZeilenindex(), 1u) << fall.name;
         ASSERT_NE(meta.getFormat(), nullptr) << fall.name;
     }
