@@ -64,7 +64,11 @@ def lies_felder(pfad, formate):
 
 
 def lies_formate(pfad):
-    return {int(zeile["nr"]): zeile for zeile in lies_tsv(pfad)}
+    formate = {int(zeile["nr"]): zeile for zeile in lies_tsv(pfad)}
+    # The records reference a descriptor by its position in the table.
+    if sorted(formate) != list(range(len(formate))):
+        fehler("descriptor numbers must run from 0 without gaps")
+    return formate
 
 
 def kennzahl_merkmale(zeile):
