@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "InfoCommand.h"
 #include "PluginSchnittstelle.h"
 #include "RegistrationCommand.h"
 #include "TemplateCommand.h"
@@ -15,6 +16,7 @@ namespace {
 const char* const USAGE =
     "usage: orlu-host [--plugin PATH] registration [--json]\n"
     "       orlu-host [--plugin PATH] validate [--json] [--log LEVELS] CASE.json\n"
+    "       orlu-host [--plugin PATH] info YEAR [KEY] [--json]\n"
     "         LEVELS: log levels 1 to 4 separated by commas, e.g. 1,2\n"
     "         exit status: 0 clean, 1 findings, 2 bad call or case file, 3 exception\n"
     "       orlu-host [--plugin PATH] template YEAR [--out FILE]\n"
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
             return orluhost::zeigeRegistrierung(bibliothek, json, std::cout);
         }
         if (args[0] == "validate") return orluhost::validiere(bibliothek, args, std::cout, std::cerr);
+        if (args[0] == "info") return orluhost::zeigeFeldInfo(bibliothek, args, std::cout, std::cerr);
         if (args[0] == "template") return orluhost::schreibeDruckvorlage(bibliothek, args, std::cout, std::cerr);
         return fehlerhafterAufruf("unknown command " + args[0]);
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "frame/Registrierung.h"
 
 #include "fieldinfo/FeldInfoRegistrierung.h"
+#include "fieldinfo/Versionen.h"
 #include "printtemplates/DruckvorlagenRegistrierung.h"
 
 namespace checkorlu {
@@ -8,8 +9,9 @@ namespace checkorlu {
 using kesu::kesuplugin::Unterfallart;
 using kesu::kesuplugin::Veranlagungszeitraum;
 
-const char* const PRODUKT_VERSION = "29, 5, 2, 0";
-const char* const FILE_VERSION = "2019, 4, 14, 0";
+// The texts that the version exports hand out.
+const char* const PRODUKT_VERSION = checkORLU::PRODUKT_VERSION_MIT_MARKE + checkORLU::VERSIONS_MARKEN_LAENGE;
+const char* const FILE_VERSION = checkORLU::DATEI_VERSION_MIT_MARKE + checkORLU::VERSIONS_MARKEN_LAENGE;
 
 namespace {
 const int32_t UNTERFALLART_ORLU = 77;

@@ -3,11 +3,13 @@
 // under the sanitizers a service left behind at unload shows as a leak.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
 #include "kesu/kesuplugin/PluginBibliothek.h"
 #include "kesu/kesuplugin/iface/IService.h"
+#include "support/AufzeichnenderLogger.h"
 #include "support/GeladenesPlugin.h"
 
 #if defined(_WIN32)
@@ -53,6 +55,30 @@ TEST(LadenUndEntladen, EachLoadHasItsOwnCheckServiceUntilUnload) {
         ASSERT_NE(service, nullptr);
         EXPECT_TRUE(service->isValid()) << "load " << ladung;
         EXPECT_EQ(fabrik(), service) << "load " << ladung;
+    }
+    EXPECT_FALSE(pluginIstGeladen());
+}
+
+// The field-information service is built once per load, with its tables;
+// the unload deletes it (under the sanitizers a service left behind leaks).
+TEST(LadenUndEntladen, EachLoadBuildsTheFieldInformationServiceOnce) {
+    for (int ladung = 0; ladung < 2; ++ladung) {
+        orlutest::AufzeichnenderLogger logger({1});
+        PluginBibliothek bibliothek(orlutest::pluginPfad());
+        const auto fabrik = bibliothek.exportAls<FactoryFn>("PLUGIN_NAMESPACE_get_feldinfo_service_instance");
+        ASSERT_NE(fabrik, nullptr);
+        IService* service = fabrik();
+        EXPECT_EQ(fabrik(), service) << "load " << ladung;
+        EXPECT_TRUE(service->isValid()) << "load " << ladung;
+        const auto& zeilen = logger.zeilen();
+        for (const char* tabelle : {"checkORLU::FeldTabelle::FeldTabelle", "checkORLU::FormularTabelle::FormularTabelle"}) {
+            const std::string einstieg = std::string("{{ Einstieg >>") + tabelle + "<< ";
+            EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(), [&](const auto& z) { return z.text == einstieg; }), 1)
+                << tabelle << ", load " << ladung;
+        }
+        const std::string kennzahl = "{{ Einstieg >>checkORLU::KennzahlTabelle::KennzahlTabelle<< ";
+        EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(), [&](const auto& z) { return z.text == kennzahl; }), 2)
+            << "the service and its base hold one Kennzahl table each, load " << ladung;
     }
     EXPECT_FALSE(pluginIstGeladen());
 }
