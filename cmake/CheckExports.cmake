@@ -2,8 +2,8 @@
 #   cmake -DLIBRARY=<file> -DFORMAT=pe|elf -DTOOL=<objdump|nm> -DEXPORTS_MAP=<exports.map>
 #         -DSOURCE_DIR=<src> -P CheckExports.cmake
 # The library must export exactly the functions marked ORLU_EXPORT in the
-# sources, under their plain C names, and each of them must be one of the
-# entry points the host knows (the global list of exports.map).
+# sources, under their plain C names, and exactly the entry points the host
+# knows (the global list of exports.map).
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var LIBRARY FORMAT TOOL EXPORTS_MAP SOURCE_DIR)
@@ -72,15 +72,12 @@ foreach(name IN LISTS marked)
   endif()
 endforeach()
 
-set(pending)
+# Every entry point the host knows must be there.
 foreach(name IN LISTS allowed)
-  if(NOT name IN_LIST marked)
-    list(APPEND pending ${name})
+  if(NOT name IN_LIST exported)
+    list(APPEND faults "entry point the host looks up is not exported: ${name}")
   endif()
 endforeach()
-if(pending)
-  message(STATUS "not written yet: ${pending}")
-endif()
 
 if(faults)
   list(JOIN faults "\n  " text)
