@@ -92,7 +92,8 @@ int schreibe(const std::string& dokument, const std::string& datei, std::ostream
 
 int schreibeDruckvorlage(const kesu::kesuplugin::PluginBibliothek& bibliothek, const std::vector<std::string>& args,
                          std::ostream& out, std::ostream& err) {
-    const bool mitDatei = args.size() == 4 && args[2] == "--out";
+    // An empty file name is a bad call, not a request for standard output.
+    const bool mitDatei = args.size() == 4 && args[2] == "--out" && !args[3].empty();
     if ((args.size() != 2 && !mitDatei) || !istJahr(args[1])) {
         err << "orlu-host: usage: orlu-host template YEAR [--out FILE]\n";
         return 2;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <set>
+#include <sstream>
 
 #include "printtemplates/Druckvorlagen.h"
 
@@ -408,6 +409,26 @@ TEST_P(DruckvorlagenDokument, EveryTemplateReferenceNamesAFormatTemplate) {
         EXPECT_EQ(ids.count(ziel), 1u) << name(k) << " names " << ziel;
     });
     EXPECT_GT(referenzen, GetParam().felder);
+}
+
+// A text box prints a field-bound value, a heading, a constant of the document or a
+// value the engine exports; any other name prints nothing.
+TEST_P(DruckvorlagenDokument, EveryTextBoxPrintsAValueTheEngineKnows) {
+    std::set<std::string> bekannt = {"feldtext", "zeilennummer", "feld.wert", "feld.sb", "feld.sbkey",
+                                     "feld.untersachbereich", "feld.kz", "feld.kzwert", "block.text",
+                                     "export.steuernummer", "export.steuernamen", "export.hashcode"};
+    const auto* fixierungen = teil("fixierungen");
+    for (const auto* k : kinder(einziges(fixierungen, "globalevariablen"))) bekannt.insert(attribut(k, "varname"));
+    std::istringstream exportiert(attribut(einziges(fixierungen, "fixierungsklasse"), "exportvariablen"));
+    for (std::string wert; std::getline(exportiert, wert, ',');) bekannt.insert(wert);
+    int kaesten = 0;
+    besuche(teil("formatvorlagen"), [&](const xmlNode* k) {
+        if (name(k) != "HaruDruckText" && name(k) != "HaruDruckTextFrei") return;
+        ++kaesten;
+        const auto wert = attribut(k, "inhalt");
+        EXPECT_TRUE(bekannt.count(wert) == 1 || wert.rfind("export.meta.", 0) == 0) << name(k) << " prints " << wert;
+    });
+    EXPECT_GT(kaesten, 0);
 }
 
 // The value box of a column format: left-aligned in the "_links" formats, right-aligned

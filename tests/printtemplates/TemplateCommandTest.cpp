@@ -51,6 +51,7 @@ TEST(TemplateCommand, RefusesBadCalls) {
         {"no year but text", {"template", "zehn"}},
         {"an unknown option", {"template", "2009", "--into", "x.xml"}},
         {"--out without a file", {"template", "2009", "--out"}},
+        {"--out with an empty file name", {"template", "2009", "--out", ""}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
