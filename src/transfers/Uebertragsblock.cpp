@@ -66,11 +66,6 @@ void bildeSpaltensumme(const Blocklauf& lauf, const std::string& spalte, const s
     if (gefunden) schreibeBetrag(lauf, summenfeld, gesamt);
 }
 
-std::string betragsText(double betrag) {
-    const std::string text = kesu::util::formatDecimal(betrag, 2);
-    // A difference that cancels out can land a hair below zero (0,3 - 0,1 -
-    // 0,2); it is the amount zero and is written as such.
-    return text == "-0,00" ? "0,00" : text;
-}
+std::string betragsText(double betrag) { return kesu::util::formatDecimal(betrag, 2); }
 
 }  // namespace checkORLU
