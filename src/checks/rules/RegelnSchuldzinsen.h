@@ -10,6 +10,6 @@ namespace checkORLU {
 
 void pruefeRegelnSchuldzinsen(kesu::data::KESUSteuerFallBase& steuerFall, const OrdnungsBegriffSatz& satz,
                               const kesu::kesuplugin::Veranlagungszeitraum& veranlagungszeitraum,
-     kesu::data::FehlerSammler& fehlerSammler, int32_t& fehlerFlag);
+                              kesu::data::FehlerSammler& fehlerSammler, int32_t& fehlerFlag);
 
 }  // namespace checkORLU
