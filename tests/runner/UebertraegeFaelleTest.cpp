@@ -21,7 +21,9 @@ struct GanzerFall {
 
 // The expense total 6005301 and the profit 6005701 must agree with the
 // expense-total and profit checks (600597, 600613, 600636, 600638): they
-// include the transferred depreciation lines 6001901 and 6002101.
+// include the transferred depreciation lines 6001901 and 6002101. The cases
+// carry the name, address, assignment and kind of business of a clean main
+// form; its amounts are the case's own.
 const GanzerFall kFaelle[] = {
     {"2009: buildings and a vehicle depreciated, totals and profit left to the transfers",
      "transfers-2009-asset-depreciation.json",
