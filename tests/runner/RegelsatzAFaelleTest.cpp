@@ -120,8 +120,9 @@ TEST(RegelsatzAFaelle, AShortEndDateEndsTheValidationWithTheRangeError) {
     EXPECT_EQ(ausgabe["written"], json::array());
 }
 
-// The examples of the main form's findings show what the README says of them.
-TEST(RegelsatzAFaelle, MainFormExamplesShowTheirFindings) {
+// The findings examples of the rule sets (the clean example of the year with
+// one mistake) show what the README says of them.
+TEST(RegelsatzAFaelle, FindingsExamplesOfTheRuleSetsShowTheirFindings) {
     const struct {
         const char* datei;
         std::vector<int> fehlerNummern;
@@ -129,6 +130,10 @@ TEST(RegelsatzAFaelle, MainFormExamplesShowTheirFindings) {
         {"2008-main-form-findings.json", {600271, 604030, 604030}},
         {"2009-main-form-findings.json", {600591, 600613}},
         {"2010-main-form-findings.json", {600043, 600640}},
+        // 608006: the land's additions raised to 15100,00, its end balance left at 35000,00
+        {"2009-asset-schedule-findings.json", {608006}},
+        // 606476: line 71 one euro above the sheet's result, the taxable profit following it
+        {"2010-interest-sheet-findings.json", {606476}},
     };
     for (const auto& b : beispiele) {
         const orlutest::Programmergebnis ergebnis =

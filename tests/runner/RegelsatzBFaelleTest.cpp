@@ -33,6 +33,8 @@ struct Fall {
     std::vector<json> findings;
 };
 
+// Every case carries a main form with nothing to find (no receipts or
+// expenses, every total given), so the findings are the schedule's own.
 const std::vector<Fall>& faelle() {
     static const std::vector<Fall> liste_ = {
         {"2008 clean schedule of land and current assets", "regelsatz-b-2008-clean.json", {}},
@@ -48,6 +50,7 @@ const std::vector<Fall>& faelle() {
           feld(608080, "6007519", 2, 1)}},
         {"2009 faults of the pool items and the movable assets",
          "regelsatz-b-2009-faults.json",
+         // The main form's expenses are the schedule's 6002101 and 6003302: total 500,00, profit -500,00.
          {// 606514: pool items in row 2 without 6007381, once on the description
           feld(606514, "6007381", 1, 2),
           // 607837: depreciation of movable assets 400,00 against 6007321 = 500,00

@@ -38,7 +38,10 @@ struct Fall {
     json findings;
 };
 
-// Every sheet line is present in these cases, so the transfers add nothing to them.
+// Every sheet line is present in these cases, so the transfers add nothing to
+// them; each carries a main form with nothing to find (no receipts or expenses,
+// every total given, the withdrawals and deposits of the sheet), and in 2010 the
+// taxable profit includes line 71 (600645).
 const std::vector<Fall>& faelle() {
     static const std::vector<Fall> liste_ = {
         {"a consistent sheet of 2008 is clean", "regelsatz-c-2008-clean.json", 0, json::array()},
@@ -63,6 +66,8 @@ const std::vector<Fall>& faelle() {
              liste(606471, "6013901"),  // 606471: 6013901 differs from line 42, 6003801
              liste(606471, "6003801"),
          }},
+        // The main form's expenses are the depreciation 6001901 = 500,00 (600614), so the profit is
+        // -500,00 and the taxable profit -500,00 + 985,00 (600645).
         {"2010: line 71, then a first and a last pair",
          "regelsatz-c-2010-findings.json",
          1,

@@ -21,7 +21,9 @@ struct GanzerFall {
 
 // The expense total 6005301 and the profit 6005701 must agree with the
 // expense-total and profit checks (600597, 600613, 600636, 600638): they
-// include the transferred depreciation lines 6001901 and 6002101.
+// include the transferred depreciation lines 6001901 and 6002101. The cases
+// carry the name, address, assignment and kind of business of a clean main
+// form; its amounts are the case's own.
 const GanzerFall kFaelle[] = {
     {"2009: buildings and a vehicle depreciated, totals and profit left to the transfers",
      "transfers-2009-asset-depreciation.json",
@@ -66,6 +68,31 @@ TEST(UebertraegeFaelle, WholeCasesGetTheirTotalsAndNoFinding) {
         ASSERT_TRUE(ausgabe.is_object()) << fall.name;
         EXPECT_EQ(ausgabe["findings"], json::array()) << fall.name;
         EXPECT_EQ(ausgabe["written"], json::parse(fall.written)) << fall.name;
+    }
+}
+
+// The clean examples of 2008 and 2009 leave the remaining vehicle costs, the
+// totals and the profit to the transfers, as a user's entry would: written
+// first, in the order of the blocks, and nothing to find.
+TEST(UebertraegeFaelle, CleanExamplesGetTheirDerivedLinesFromTheTransfers) {
+    const json abgeleitet = json::parse(R"([
+       {"key": "6002801", "instance": 1, "row": 1, "value": "3000,00"},
+       {"key": "6005301", "instance": 1, "row": 1, "value": "49400,00"},
+       {"key": "6001201", "instance": 1, "row": 1, "value": "59215,00"},
+       {"key": "6005501", "instance": 1, "row": 1, "value": "59215,00"},
+       {"key": "6005601", "instance": 1, "row": 1, "value": "49400,00"},
+       {"key": "6005701", "instance": 1, "row": 1, "value": "9815,00"}])");
+    for (const char* datei : {"2008-clean.json", "2009-clean.json"}) {
+        const orlutest::Programmergebnis ergebnis =
+            orlutest::fuehreOrluHostAus({"validate", "--json", std::string(ORLU_SOURCE_DIR) + "/examples/" + datei});
+        EXPECT_EQ(ergebnis.exitStatus, 0) << datei;
+        const json ausgabe = ergebnis.ausgabe.empty() ? json() : json::parse(ergebnis.ausgabe);
+        ASSERT_TRUE(ausgabe.is_object()) << datei;
+        EXPECT_EQ(ausgabe["findings"], json::array()) << datei;
+        const json& geschrieben = ausgabe["written"];
+        ASSERT_GE(geschrieben.size(), abgeleitet.size()) << datei;
+        EXPECT_EQ(json(std::vector<json>(geschrieben.begin(), geschrieben.begin() + abgeleitet.size())), abgeleitet)
+            << datei;
     }
 }
 
