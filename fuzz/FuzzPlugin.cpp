@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "FallAusBytes.h"
 #include "kesu/data/FehlerSammler.h"
@@ -20,6 +21,13 @@
 #include "kesu/kesuplugin/iface/IFeldInfoDatenService.h"
 #include "kesu/kesuplugin/iface/IValidierungsService.h"
 #include "kesu/tools/LoggerImEinsatz.h"
+
+// The host's form and selection-list classes come with the field information.
+#if __has_include("kesu/common/Formular.h") && __has_include("kesu/data/AuswahllistenInformation.h")
+#include "kesu/common/Formular.h"
+#include "kesu/data/AuswahllistenInformation.h"
+#define ORLU_FUZZ_FORMULARE 1
+#endif
 
 namespace {
 
@@ -119,25 +127,44 @@ void validiere(orlufuzz::Eingabe& eingabe) {
     }
 }
 
+// The lookups by year let the unsupported year's logic error through to the host.
+template <class Frage>
+void mitJahrFehler(const char* wo, int32_t jahr, Frage frage) {
+    try {
+        frage();
+    } catch (const std::logic_error& e) {
+        if (istUnterstuetzt(jahr) || !istJahrFehler(e)) unerwartet(wo, e.what());
+        ++zaehler.jahrFehler;
+    } catch (const std::exception& e) {
+        unerwartet(wo, e.what());
+    }
+}
+
 void frageFeldInfo(const IFeldInfoDatenService& service, const orlufuzz::FeldInfoFrage& frage) {
     const kesu::kesuplugin::Unterfallart unterfallart = orlufuzz::unterfallartAus(frage.unterfallart);
     const Veranlagungszeitraum zeitraum(frage.jahr, "YYYY");
-    kesu::kesubasis::FeldSchluessel schluessel(frage.feldkennung, frage.lfdNr, frage.zeile);
-    try {
+    const kesu::kesubasis::FeldSchluessel schluessel(frage.feldkennung, frage.lfdNr, frage.zeile);
+    mitJahrFehler("getKennzahlMetaInformation", frage.jahr, [&] {
         kesu::data::KennzahlMetaInformation meta;
         if (service.getKennzahlMetaInformation(unterfallart, zeitraum, schluessel, meta) &&
             meta.getFormat() != nullptr) {
             static_cast<void>(meta.getFormat()->getFeldFormat().get());
         }
-    } catch (const std::logic_error& e) {
-        if (istUnterstuetzt(frage.jahr) || !istJahrFehler(e)) unerwartet("getKennzahlMetaInformation", e.what());
-        ++zaehler.jahrFehler;
-    } catch (const std::exception& e) {
-        unerwartet("getKennzahlMetaInformation", e.what());
-    }
+    });
+#ifdef ORLU_FUZZ_FORMULARE
+    mitJahrFehler("getAuswahllistenInformationen", frage.jahr, [&] {
+        std::vector<kesu::data::AuswahllistenInformation> listen;
+        static_cast<void>(service.getAuswahllistenInformationen(unterfallart, zeitraum, frage.feldkennung, listen));
+    });
+#endif
     try {
         static_cast<void>(service.hatFormular(unterfallart, zeitraum, frage.feldkennung));
         static_cast<void>(service.getFormularLabel(unterfallart, zeitraum));
+#ifdef ORLU_FUZZ_FORMULARE
+        kesu::common::Formular formular;
+        static_cast<void>(service.getFormular(unterfallart, zeitraum, frage.feldkennung, formular));
+        static_cast<void>(service.getFormulare(unterfallart, zeitraum));
+#endif
     } catch (const std::exception& e) {
         unerwartet("field information", e.what());
     }

@@ -12,6 +12,12 @@
 #include "kesu/kesuplugin/iface/IFeldInfoDatenService.h"
 #include "support/GeladenesPlugin.h"
 
+// The host's form class comes with the field information.
+#if __has_include("kesu/common/Formular.h")
+#include "kesu/common/Formular.h"
+#define ORLU_TEST_FORMULARE 1
+#endif
+
 namespace {
 
 using kesu::kesuplugin::Unterfallart;
@@ -33,9 +39,10 @@ struct Antwort {
     bool fuehrende0 = false;
     bool hatFormular = false;
     std::string label;
+    std::string formular;  // name and sort id of the field's form, and the year's forms
     bool operator==(const Antwort& o) const {
         return metaGefunden == o.metaGefunden && format == o.format && fuehrende0 == o.fuehrende0 &&
-               hatFormular == o.hatFormular && label == o.label;
+               hatFormular == o.hatFormular && label == o.label && formular == o.formular;
     }
 };
 
@@ -53,6 +60,15 @@ std::vector<Antwort> frageAlles(const IFeldInfoDatenService& service) {
             a.fuehrende0 = meta.getHatFuehrende0();
             a.hatFormular = service.hatFormular(Unterfallart(77), zeitraum, feld);
             a.label = service.getFormularLabel(Unterfallart(77), zeitraum);
+#ifdef ORLU_TEST_FORMULARE
+            kesu::common::Formular formular;
+            if (service.getFormular(Unterfallart(77), zeitraum, feld, formular)) {
+                a.formular = formular.getVordruckName() + " " + std::to_string(formular.getSortId());
+            }
+            for (const kesu::common::Formular& f : service.getFormulare(Unterfallart(77), zeitraum)) {
+                a.formular += ";" + f.getVordruckName();
+            }
+#endif
             antworten.push_back(a);
         }
     }
