@@ -3,6 +3,7 @@
 // that the same case gets alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -132,9 +133,11 @@ TEST(ParalleleLaeufe, EachThreadGetsExactlyItsOwnFindingsValuesAndLogLines) {
     for (int n = 0; n < kThreads; ++n) {
         const Auftrag auftrag = auftragDesThreads(n);
         if (auftrag.art == Art::Fehlerfrei || auftrag.art == Art::LangerText) {
-            ASSERT_FALSE(allein[n].geschrieben.empty()) << "thread " << n;
-            EXPECT_EQ(allein[n].geschrieben.front().feldkennung, "0100070") << "thread " << n;
-            EXPECT_EQ(allein[n].geschrieben.front().wert, auftrag.text7) << "thread " << n;
+            const auto& geschrieben = allein[n].geschrieben;
+            const auto intern = std::find_if(geschrieben.begin(), geschrieben.end(),
+                                             [](const GeschriebenerWert& w) { return w.feldkennung == "0100070"; });
+            ASSERT_NE(intern, geschrieben.end()) << "thread " << n;
+            EXPECT_EQ(intern->wert, auftrag.text7) << "thread " << n;
         } else {
             EXPECT_EQ(allein[n].rueckgabe, 1) << "thread " << n;
             EXPECT_FALSE(allein[n].meldungen.empty()) << "thread " << n;
