@@ -54,7 +54,7 @@ def main(path):
     else:
         line("print template", "-", "(%s)" % missing.get("Druckvorlage", "not run"))
     line("load and initialisation / one validation 2009",
-         "%.1f" % (seconds("LadenUndInitialisieren") / seconds("Validierung/2009")), "(no target)")
+         "%.3f" % (seconds("LadenUndInitialisieren") / seconds("Validierung/2009")), "(no target)")
     one = ok["Durchsatz/real_time/threads:1"]["items_per_second"]
     for threads in (2, 4, 8):
         n = ok["Durchsatz/real_time/threads:%d" % threads]["items_per_second"]

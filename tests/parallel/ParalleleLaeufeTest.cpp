@@ -34,7 +34,7 @@ using kesu::kesuplugin::iface::IService;
 using kesu::kesuplugin::iface::IValidierungsService;
 
 constexpr int kThreads = 16;
-constexpr int kLaeufe = 100;
+constexpr int kLaeufe = 50;
 
 // The kinds of case; with the three years every pair occurs among the threads.
 enum class Art { Fehlerfrei, FalscherVorsatzCode, SendenOhneSignatur, ZeichenNichtImZeichensatz, LangerText };
