@@ -65,6 +65,17 @@ def main():
     case = json.loads((ROOT / "examples" / "2009-clean.json").read_text(encoding="utf-8"))
     case["header"]["longText"] = "L" * 2500
     (TARGET / "long-text").write_bytes(seed(case))
+    # The start and end of a deviating financial year (read as dates by the
+    # rules) and two lines of the asset schedule, so the fuzzer starts at them.
+    for year in (2009, 2010):
+        case = json.loads((ROOT / "examples" / ("%d-clean.json" % year)).read_text(encoding="utf-8"))
+        case["fields"] += [{"key": "6000302", "instance": 1, "row": 1, "value": "01.07."},
+                           {"key": "6000303", "instance": 1, "row": 1, "value": "30.06.%d" % year}]
+        for row in (1, 2):
+            case["fields"] += [{"key": "6007311", "instance": 1, "row": row, "value": "PKW %d" % row},
+                               {"key": "6007312", "instance": 1, "row": row, "value": "1000,00"},
+                               {"key": "6007314", "instance": 1, "row": row, "value": "250,00"}]
+        (TARGET / ("dates-and-assets-%d" % year)).write_bytes(seed(case))
     return 0
 
 
