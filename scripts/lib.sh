@@ -27,6 +27,17 @@ ensure_build_packages() {
   ensure_packages cmake g++ make python3 libgtest-dev libboost-dev zlib1g-dev nlohmann-json3-dev libxml2-dev
 }
 
+# The fuzz tree (clang with libFuzzer and its sanitizer runtimes) and the
+# memory check of the case runner.
+ensure_hardening_packages() {
+  ensure_packages clang libclang-rt-14-dev valgrind
+}
+
+# Only scripts/bench: Google Benchmark.
+ensure_bench_packages() {
+  ensure_packages libbenchmark-dev
+}
+
 # 32-bit Windows cross build: MinGW-w64 i686 (posix threads), zlib for MinGW,
 # and 32-bit Wine to run the result. The i386 architecture is added before
 # the first apt-get update of the run, so that one update serves both.

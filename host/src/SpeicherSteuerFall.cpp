@@ -37,7 +37,8 @@ bool zeitstempel(const std::string& text, util::KesuDate*& datum) {
 // Walks the case's own map, so a value written during the walk shows.
 class SpeicherFeldIterator : public FeldIterator {
 public:
-    explicit SpeicherFeldIterator(const FeldWerte& felder) : position_(felder.begin()), ende_(felder.end()) {
+    SpeicherFeldIterator(const FeldWerte& felder, uint64_t& zugriffe)
+        : position_(felder.begin()), ende_(felder.end()), zugriffe_(zugriffe) {
         gueltig = position_ != ende_ ? 1 : 0;
     }
     void weiter() override {
@@ -53,11 +54,15 @@ public:
         schluessel.setQualifier(getQualifier());
         return schluessel;
     }
-    const std::string& getWert() const override { return position_->second.wert; }
+    const std::string& getWert() const override {
+        ++zugriffe_;
+        return position_->second.wert;
+    }
 
 private:
     FeldWerte::const_iterator position_;
     FeldWerte::const_iterator ende_;
+    uint64_t& zugriffe_;
 };
 
 }  // namespace
@@ -79,9 +84,10 @@ void SpeicherSteuerFallAuf<Basis>::setzeVordruckAnzahl(const std::string& vordru
 template <class Basis>
 std::optional<std::string> SpeicherSteuerFallAuf<Basis>::wert(const std::string& feldkennung, int32_t lfdNr,
                                                               int32_t zeile) const {
-    const FeldEintrag* eintrag = finde(0, feldkennung, lfdNr, zeile);
-    if (eintrag == nullptr) return std::nullopt;
-    return eintrag->wert;
+    // A look from outside the plug-in, so no lookup of its own.
+    const auto gefunden = felder_.find(FeldAdresse{feldkennung, lfdNr, zeile, 0});
+    if (gefunden == felder_.end()) return std::nullopt;
+    return gefunden->second.wert;
 }
 
 template <class Basis>
@@ -108,7 +114,9 @@ const kesubasis::KesuNumber& SpeicherSteuerFallAuf<Basis>::getFeldZahl(bool& gef
                                                                        int32_t lfdNr, int32_t zeile) const {
     const FeldEintrag* eintrag = finde(0, feldkennung, lfdNr, zeile);
     gefunden = eintrag != nullptr;
-    return gefunden ? eintrag->zahl : null();
+    if (!gefunden) return null();
+    if (!eintrag->zahl) eintrag->zahl = alsZahl(eintrag->wert);
+    return *eintrag->zahl;
 }
 
 template <class Basis>
@@ -140,7 +148,7 @@ int32_t SpeicherSteuerFallAuf<Basis>::getVordruckAnzahl(const kesubasis::Vordruc
 
 template <class Basis>
 FeldIterator* SpeicherSteuerFallAuf<Basis>::getFeldIterator() {
-    iteratoren_.push_back(std::make_unique<SpeicherFeldIterator>(felder_));
+    iteratoren_.push_back(std::make_unique<SpeicherFeldIterator>(felder_, feldZugriffe_));
     return iteratoren_.back().get();
 }
 
@@ -157,6 +165,7 @@ bool SpeicherSteuerFallAuf<Basis>::getZeitstempel2(util::KesuDate*& datum) const
 template <class Basis>
 const FeldEintrag* SpeicherSteuerFallAuf<Basis>::finde(int32_t qualifier, const std::string& feldkennung,
                                                        int32_t lfdNr, int32_t zeile) const {
+    ++feldZugriffe_;
     const auto gefunden = felder_.find(FeldAdresse{feldkennung, lfdNr, zeile, normalerQualifier(qualifier)});
     return gefunden == felder_.end() ? nullptr : &gefunden->second;
 }
@@ -165,7 +174,8 @@ template <class Basis>
 void SpeicherSteuerFallAuf<Basis>::speichere(const FeldAdresse& adresse, const std::string& wert) {
     FeldEintrag& eintrag = felder_[adresse];
     eintrag.wert = wert;
-    eintrag.zahl = alsZahl(wert);
+    // An amount already read is kept up to date in place, so a reference to it shows the new value.
+    if (eintrag.zahl) *eintrag.zahl = alsZahl(wert);
 }
 
 template class SpeicherSteuerFallAuf<KESUErklSteuerFall>;

@@ -1,5 +1,6 @@
 #include "base/Conversions.h"
 
+#include <charconv>
 #include <cstdint>
 #include <iomanip>
 #include <locale>
@@ -21,11 +22,14 @@ std::ostringstream classicStream() {
     return out;
 }
 
+// Integers in decimal without grouping, as the classic locale writes them.
+// Without a text stream: rows and form instances become texts on every field
+// access of the rules, and a stream's set-up costs more than the lookup.
 template <typename T>
-std::string writeClassic(const T& value) {
-    std::ostringstream out = classicStream();
-    out << value;
-    return out.str();
+std::string writeClassic(T value) {
+    char text[24];
+    const std::to_chars_result ende = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, ende.ptr);
 }
 
 std::string writeGeneral(double value, int precision) {

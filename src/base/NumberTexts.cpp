@@ -1,5 +1,6 @@
 #include "base/NumberTexts.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -113,13 +114,33 @@ bool hasTwoDecimals(const std::string& text) {
     return isDecimal(text) && trimmed.size() >= 3 && trimmed[trimmed.size() - 3] == ',';
 }
 
+namespace {
+
+// The value of "[-]digits[,digits]" as a text stream in any locale reads it
+// once the comma is that locale's decimal point: correctly rounded, and the
+// largest double beyond the range. Without the stream: every amount of a
+// check run is read here, and a stream's set-up costs more than the lookup.
+double readNormalizedDecimal(const std::string& normalized) {
+    const bool negative = !normalized.empty() && normalized[0] == '-';
+    const std::size_t start = negative ? 1 : 0;
+    const std::size_t comma = normalized.find(',', start);
+    const std::string whole = normalized.substr(start, comma == std::string::npos ? comma : comma - start);
+    const std::string fraction = comma == std::string::npos ? std::string() : normalized.substr(comma + 1);
+    const std::string cForm = (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
+    double value = 0.0;
+    if (std::from_chars(cForm.data(), cForm.data() + cForm.size(), value).ec == std::errc::result_out_of_range) {
+        // Beyond the range when the whole part has a digit other than 0, else too close to 0.
+        const bool beyond = whole.find_first_not_of('0') != std::string::npos;
+        value = beyond ? std::numeric_limits<double>::max() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 double germanDecimalToDouble(const std::string& text) {
     if (!isDecimal(text) && !isInteger(text)) return 0.0;
-    std::istringstream in(replaceAll(normalizeSignedNumber(text), ",", decimalPoint()));
-    in.exceptions(std::ios::badbit);
-    double value = 0.0;
-    in >> value;
-    return value;
+    return readNormalizedDecimal(normalizeSignedNumber(text));
 }
 
 float germanDecimalToFloat(const std::string& text) {

@@ -123,6 +123,23 @@ TEST_P(NumberTextsInLocale, GermanDecimalTextsToNumbers) {
         EXPECT_FLOAT_EQ(germanDecimalToFloat(c.text), static_cast<float>(c.expected))
             << "germanDecimalToFloat of '" << c.text << "'";
     }
+    // Read as the global locale's stream reads them: correctly rounded, the
+    // largest double beyond the range, 0 below it, digits of any length.
+    const struct {
+        const char* name;
+        std::string text;
+        double expected;
+    } reads[] = {
+        {"a fraction no double holds", "0,1", 0.1},
+        {"the nearest double", "2,675", 2.675},
+        {"only a comma after the digits", "7,", 7.0},
+        {"a minus before the comma", "-,5", -0.5},
+        {"many digits", "123456789012345678901234567890,5", 123456789012345678901234567890.5},
+        {"beyond the range", "1" + std::string(400, '0'), std::numeric_limits<double>::max()},
+        {"beyond the range, negative", "-1" + std::string(400, '0') + ",5", -std::numeric_limits<double>::max()},
+        {"too close to zero", "0," + std::string(400, '0') + "1", 0.0},
+    };
+    for (const auto& r : reads) EXPECT_EQ(germanDecimalToDouble(r.text), r.expected) << r.name;
     const float largest = std::numeric_limits<float>::max();
     const float infinite = std::numeric_limits<float>::infinity();
     const std::string beyondFloat = "1" + std::string(50, '0');

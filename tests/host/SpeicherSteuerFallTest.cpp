@@ -123,4 +123,25 @@ TEST(SpeicherSteuerFall, FormCounts) {
     EXPECT_FALSE(fall.hatVordruck(kesu::kesubasis::VordruckId("ESt1A"), 0));
 }
 
+// The benchmark sets the validation's cost against this count.
+TEST(SpeicherSteuerFall, CountsEveryLookupAndEveryValueReadInAWalk) {
+    SpeicherSteuerFall fall;
+    fall.setzeFeld("6000101", 1, 1, "1");
+    fall.setzeFeld("6000201", 1, 1, "2");
+    bool gefunden = false;
+    fall.getFeldWert(gefunden, "6000101", 1, 1);
+    fall.getFeldZahl(gefunden, "6000999", 1, 1);
+    fall.hatFeld("6000101", 1, 1);
+    fall.hatFeld(std::string("6000101"), 1, 1);
+    fall.hatFeld(0, "6000101", 1, 1);
+    EXPECT_EQ(fall.feldZugriffe(), 5u);
+    kesu::data::FeldIterator* feld = fall.getFeldIterator();
+    for (; feld->gueltig == 1; feld->weiter()) feld->getWert();
+    EXPECT_EQ(fall.feldZugriffe(), 7u);
+    // Setting up and looking from outside are no lookups of the plug-in.
+    fall.setzeFeld("6000301", 1, 1, "3");
+    fall.wert("6000101", 1, 1);
+    EXPECT_EQ(fall.feldZugriffe(), 7u);
+}
+
 }  // namespace

@@ -52,7 +52,9 @@ struct FeldAdresse {
 
 struct FeldEintrag {
     std::string wert;
-    kesubasis::KesuNumber zahl;  // 0 when the text is no number
+    // Read on the first getFeldZahl, so writing a text costs no conversion;
+    // 0 when the text is no number.
+    mutable std::optional<kesubasis::KesuNumber> zahl;
 };
 
 using FeldWerte = std::map<FeldAdresse, FeldEintrag>;
@@ -74,6 +76,9 @@ public:
     // What the plug-in wrote.
     const std::vector<GeschriebenerWert>& geschriebeneWerte() const { return geschrieben_; }
     const std::optional<OrdnungsBegriffDaten>& gesetzterOrdnungsBegriff() const { return ordnungsBegriff_; }
+    // Field lookups of the plug-in since construction: every address looked up
+    // through the case and every value read during a field walk.
+    uint64_t feldZugriffe() const { return feldZugriffe_; }
     // The value now held at the address, if any.
     std::optional<std::string> wert(const std::string& feldkennung, int32_t lfdNr, int32_t zeile) const;
 
@@ -121,6 +126,7 @@ private:
     std::vector<GeschriebenerWert> geschrieben_;
     std::optional<OrdnungsBegriffDaten> ordnungsBegriff_;
     std::vector<std::unique_ptr<FeldIterator>> iteratoren_;
+    mutable uint64_t feldZugriffe_ = 0;
 };
 
 extern template class SpeicherSteuerFallAuf<KESUErklSteuerFall>;
