@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "FallAusBytes.h"
+#include "kesu/common/Formular.h"
+#include "kesu/data/AuswahllistenInformation.h"
 #include "kesu/data/FehlerSammler.h"
 #include "kesu/data/KennzahlMetaInformation.h"
 #include "kesu/kesubasis/FeldFormat.h"
@@ -22,12 +24,6 @@
 #include "kesu/kesuplugin/iface/IValidierungsService.h"
 #include "kesu/tools/LoggerImEinsatz.h"
 
-// The host's form and selection-list classes come with the field information.
-#if __has_include("kesu/common/Formular.h") && __has_include("kesu/data/AuswahllistenInformation.h")
-#include "kesu/common/Formular.h"
-#include "kesu/data/AuswahllistenInformation.h"
-#define ORLU_FUZZ_FORMULARE 1
-#endif
 
 namespace {
 
@@ -151,20 +147,16 @@ void frageFeldInfo(const IFeldInfoDatenService& service, const orlufuzz::FeldInf
             static_cast<void>(meta.getFormat()->getFeldFormat().get());
         }
     });
-#ifdef ORLU_FUZZ_FORMULARE
     mitJahrFehler("getAuswahllistenInformationen", frage.jahr, [&] {
         std::vector<kesu::data::AuswahllistenInformation> listen;
         static_cast<void>(service.getAuswahllistenInformationen(unterfallart, zeitraum, frage.feldkennung, listen));
     });
-#endif
     try {
         static_cast<void>(service.hatFormular(unterfallart, zeitraum, frage.feldkennung));
         static_cast<void>(service.getFormularLabel(unterfallart, zeitraum));
-#ifdef ORLU_FUZZ_FORMULARE
         kesu::common::Formular formular;
         static_cast<void>(service.getFormular(unterfallart, zeitraum, frage.feldkennung, formular));
         static_cast<void>(service.getFormulare(unterfallart, zeitraum));
-#endif
     } catch (const std::exception& e) {
         unerwartet("field information", e.what());
     }

@@ -70,10 +70,6 @@ bool zerlege(const std::string& text, Zahlzeichen& zahl) {
     return !zahl.ganzzahl.empty() || !zahl.nachkomma.empty();
 }
 
-[[noreturn]] void keineZahl(const std::string& text) {
-    throw exception::KesuInvalidFormatException("KesuNumber: keine Zahl: \"" + text + "\"");
-}
-
 std::string betragsZiffern(const KesuSafeInt& wert) {
     const int64_t w = wert.getWert();
     const uint64_t betrag = w < 0 ? 0 - static_cast<uint64_t>(w) : static_cast<uint64_t>(w);
@@ -114,7 +110,13 @@ KesuNumber::KesuNumber(const KesuSafeInt& erster, const KesuSafeInt& zweiter)
 
 KesuNumber::KesuNumber(const std::string& text) : KesuNumber() {
     Zahlzeichen zahl;
-    if (!zerlege(text, zahl)) keineZahl(text);
+    // A text that is no number makes an invalid number of value 0; callers
+    // compare it like any other.
+    if (!zerlege(text, zahl)) {
+        gueltig_ = false;
+        belegt_ = true;
+        return;
+    }
     while (zahl.nachkomma.size() > kMaxNachkommastellen && zahl.nachkomma.back() == '0') zahl.nachkomma.pop_back();
     try {
         // Accumulated with the sign so that the smallest 64-bit value can be read.

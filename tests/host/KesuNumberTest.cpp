@@ -75,7 +75,7 @@ TEST(KesuNumberTest, ReadsDecimalCommaTexts) {
     }
 }
 
-TEST(KesuNumberTest, RejectsTextsThatAreNoNumber) {
+TEST(KesuNumberTest, TextsThatAreNoNumberMakeAnInvalidZero) {
     const std::vector<std::pair<const char*, std::string>> faelle = {
         {"empty", ""},
         {"only blanks", "  \t "},
@@ -97,7 +97,9 @@ TEST(KesuNumberTest, RejectsTextsThatAreNoNumber) {
     };
     for (const auto& [name, text] : faelle) {
         SCOPED_TRACE(name);
-        EXPECT_THROW(KesuNumber{text}, KesuInvalidFormatException);
+        const KesuNumber n{text};
+        EXPECT_FALSE(n.isGueltig());
+        EXPECT_TRUE(n == 0);
     }
     EXPECT_THROW(KesuNumber(static_cast<const char*>(nullptr)), KesuInvalidFormatException);
 }

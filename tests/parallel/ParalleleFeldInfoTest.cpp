@@ -7,16 +7,12 @@
 #include <thread>
 #include <vector>
 
+#include "kesu/common/Formular.h"
 #include "kesu/data/KennzahlMetaInformation.h"
 #include "kesu/kesubasis/FeldFormat.h"
 #include "kesu/kesuplugin/iface/IFeldInfoDatenService.h"
 #include "support/GeladenesPlugin.h"
 
-// The host's form class comes with the field information.
-#if __has_include("kesu/common/Formular.h")
-#include "kesu/common/Formular.h"
-#define ORLU_TEST_FORMULARE 1
-#endif
 
 namespace {
 
@@ -60,7 +56,6 @@ std::vector<Antwort> frageAlles(const IFeldInfoDatenService& service) {
             a.fuehrende0 = meta.getHatFuehrende0();
             a.hatFormular = service.hatFormular(Unterfallart(77), zeitraum, feld);
             a.label = service.getFormularLabel(Unterfallart(77), zeitraum);
-#ifdef ORLU_TEST_FORMULARE
             kesu::common::Formular formular;
             if (service.getFormular(Unterfallart(77), zeitraum, feld, formular)) {
                 a.formular = formular.getVordruckName() + " " + std::to_string(formular.getSortId());
@@ -68,7 +63,6 @@ std::vector<Antwort> frageAlles(const IFeldInfoDatenService& service) {
             for (const kesu::common::Formular& f : service.getFormulare(Unterfallart(77), zeitraum)) {
                 a.formular += ";" + f.getVordruckName();
             }
-#endif
             antworten.push_back(a);
         }
     }
@@ -95,7 +89,7 @@ void frageImmerWieder(Fabrik fabrik, std::atomic<int>& bereit, Ergebnis& ergebni
 
 TEST(ParalleleFeldInfo, CreatedAndAskedFromManyThreadsAtOnce) {
     const auto fabrik = orlutest::pluginExport<Fabrik>("PLUGIN_NAMESPACE_get_feldinfo_service_instance");
-    if (fabrik == nullptr) GTEST_SKIP() << "the plug-in has no field-information export yet";
+    ASSERT_NE(fabrik, nullptr);
 
     std::atomic<int> bereit{0};
     std::vector<Ergebnis> ergebnisse(kThreads);

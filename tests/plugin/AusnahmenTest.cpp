@@ -69,7 +69,7 @@ TEST_F(AusnahmenTest, ReachTheProgramWithTheirOwnType) {
         std::function<void()> aufrufen;  // what the program calls
         const char* erwartet;
     } faelle[] = {
-        {"a format error of the host library", nullptr, [] { kesu::kesubasis::KesuNumber zahl("zwei"); },
+        {"a format error of the host library", nullptr, [] { kesu::kesubasis::KesuNumber zahl(static_cast<const char*>(nullptr)); },
          "KesuInvalidFormatException"},
         {"a host logger's format error through the plug-in's type export",
          [] { throw KesuInvalidFormatException("logger"); },

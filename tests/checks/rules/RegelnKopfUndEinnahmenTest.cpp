@@ -79,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
              {K(600023, "6000303"), K(600025, "6000303")}},
         Fall{"600023 the financial year ends in the year", 2009,
              {{"6000013", "1"}, {"6000302", "01.01."}, {"6000303", "31.12.2009"}}, {}},
+        // 600023: a year part that is no number is what KesuNumber makes of it, an invalid 0, below the
+        // year; 600022: the end without the start (without the start, check 13 builds no date).
+        Fall{"600023 a year part that is no number counts as 0", 2009, {{"6000013", "1"}, {"6000303", "31.12.20x9"}},
+             {K(600022, "6000302"), K(600022, "6000303"), K(600023, "6000303")}},
         Fall{"600024 a calendar-year annex with an end date in the year", 2009,
              {{"6000013", "3"}, {"6000302", "01.01."}, {"6000303", "31.12.2009"}}, {K(600024, "6000013")}},
         Fall{"600025 a financial year across New Year", 2009,
@@ -129,11 +133,6 @@ class DatumsTexteTest : public HauptvordruckFall {};
 TEST_F(DatumsTexteTest, AnEndDateShorterThanSixCharactersRaisesTheRangeError) {
     fuelle({"", 2009, {{"6000303", "2009"}}, {}});
     EXPECT_THROW(pruefe(2009), std::out_of_range);
-}
-
-TEST_F(DatumsTexteTest, AYearPartThatIsNoNumberRaisesTheFormatError) {
-    fuelle({"", 2009, {{"6000303", "31.12.20x9"}}, {}});
-    EXPECT_THROW(pruefe(2009), kesu::exception::KesuInvalidFormatException);
 }
 
 TEST_F(DatumsTexteTest, AStartThatIsNoDateRaisesTheConversionError) {
