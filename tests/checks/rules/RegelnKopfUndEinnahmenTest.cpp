@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "1069", {}),
         mitEinnahmen("600250 VAT a cent lower", 2009, {{"6000401", "1000"}, {"6000601", "68,99"}}, "1068,99",
                      {L(600250, "6000601"), L(600250, "6000401")}),
+        // In double precision the threshold of 5 euros is -64 cents (the x87 unit's extended precision gave -65).
+        mitEinnahmen("600250 the threshold of small receipts in double precision", 2009,
+                     {{"6000401", "5,00"}, {"6000601", "-0,65"}}, "4,35", {L(600250, "6000601"), L(600250, "6000401")}),
         mitEinnahmen("600250 negative receipts are never reported", 2009,
                      {{"6000401", "-1000"}, {"6000601", "0"}}, "-1000", {}),
         // Cents of 30 million do not fit 32 bits.
