@@ -13,14 +13,14 @@ using kesu::util::germanNumberToInt64;
 double holeZahlwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                     const std::string& zeile, const std::string& lfdNr) {
     if (istVorhanden(block, jahr, feldkennung, zeile, lfdNr) != 1) return 0.0;
-    const std::string text = holeTextwert(block, jahr, feldkennung, zeile, lfdNr);
+    const std::string& text = holeWert(feldkennung, zeile, lfdNr);
     return text.empty() ? 0.0 : germanDecimalToDouble(text);
 }
 
 int64_t holeGanzzahl64(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                        const std::string& zeile, const std::string& lfdNr) {
     if (istVorhanden(block, jahr, feldkennung, zeile, lfdNr) != 1) return 0;
-    const std::string text = holeTextwert(block, jahr, feldkennung, zeile, lfdNr);
+    const std::string& text = holeWert(feldkennung, zeile, lfdNr);
     return text.empty() ? 0 : germanNumberToInt64(text);
 }
 
