@@ -80,6 +80,13 @@ void holeTextwert(BlockZeiger block, const std::string& jahr, const std::string&
     ziel = holeTextwert(block, jahr, feldkennung, zeile, lfdNr);
 }
 
+const std::string* vorhandenerWert(const std::string& feldkennung, const std::string& zeile,
+                                   const std::string& lfdNr) {
+    bool gefunden = false;
+    const std::string& wert = fall().getFeldWert(gefunden, feldkennung, atolString(lfdNr), atolString(zeile));
+    return gefunden ? &wert : nullptr;
+}
+
 bool feldVorhanden(const std::string& feldkennung, const std::string& zeile, const std::string& lfdNr) {
     return fall().hatFeld(0, feldkennung, atolString(lfdNr), atolString(zeile));
 }
