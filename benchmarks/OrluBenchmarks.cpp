@@ -4,6 +4,8 @@
 // on several threads. scripts/bench turns the results into ratios.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -110,6 +112,10 @@ BENCHMARK(Feldzugriff);
 
 // getKennzahlMetaInformation for the first, the middle and the last key of
 // 2009: a lookup that is logarithmic or better costs about the same for each.
+// The three keys take turns within every iteration, each timed on its own
+// (in ns per lookup): a change of the machine's speed during the run then
+// touches all three alike, where runs of one key after the other would show
+// it as a difference between keys.
 void FeldInfo(benchmark::State& state) {
     const auto fabrik = plugin().exportAls<Fabrik>("PLUGIN_NAMESPACE_get_feldinfo_service_instance");
     const auto* service = fabrik == nullptr ? nullptr : dynamic_cast<const IFeldInfoDatenService*>(fabrik());
@@ -118,16 +124,34 @@ void FeldInfo(benchmark::State& state) {
         return;
     }
     const std::vector<std::string> schluessel = orlubench::feldkennungenDesJahres(2009);
-    const std::string& feld = schluessel[static_cast<std::size_t>(state.range(0)) * (schluessel.size() - 1) / 2];
-    const kesu::kesubasis::FeldSchluessel feldSchluessel(feld, 1, 1);
+    const Unterfallart unterfallart(77);
     const Veranlagungszeitraum zeitraum(2009, "YYYY");
-    for (auto _ : state) {
-        kesu::data::KennzahlMetaInformation meta;
-        benchmark::DoNotOptimize(service->getKennzahlMetaInformation(Unterfallart(77), zeitraum, feldSchluessel, meta));
+    std::vector<kesu::kesubasis::FeldSchluessel> feldSchluessel;
+    std::string label;
+    for (std::size_t stelle = 0; stelle < 3; ++stelle) {
+        const std::string& feld = schluessel[stelle * (schluessel.size() - 1) / 2];
+        feldSchluessel.emplace_back(feld, 1, 1);
+        label += (stelle == 0 ? "" : " ") + feld;
     }
-    state.SetLabel(feld);
+    std::array<double, 3> sekunden{};
+    for (auto _ : state) {
+        for (std::size_t stelle = 0; stelle < 3; ++stelle) {
+            const auto start = std::chrono::steady_clock::now();
+            {
+                kesu::data::KennzahlMetaInformation meta;
+                benchmark::DoNotOptimize(
+                    service->getKennzahlMetaInformation(unterfallart, zeitraum, feldSchluessel[stelle], meta));
+            }
+            sekunden[stelle] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    const char* const namen[] = {"firstKey", "middleKey", "lastKey"};
+    for (std::size_t stelle = 0; stelle < 3; ++stelle) {
+        state.counters[namen[stelle]] = sekunden[stelle] * 1e9 / static_cast<double>(state.iterations());
+    }
+    state.SetLabel(label);
 }
-BENCHMARK(FeldInfo)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(FeldInfo);
 
 std::unique_ptr<IService> druckvorlagenService() {
     const auto fabrik = plugin().exportAls<Fabrik>("kesu_plugin_get_druckvorlagen_service_77_2009");

@@ -39,13 +39,13 @@ def main(path):
         b = ok[name]
         ratio = seconds(name) / (b["lookups"] * lookup)
         line("validation %d / (%d lookups x one lookup)" % (year, b["lookups"]), "%.2f" % ratio, "<= 2")
-    if "FeldInfo/0" in ok:
-        first, middle, last = (seconds("FeldInfo/%d" % i) for i in range(3))
+    if "FeldInfo" in ok:
+        first, middle, last = (ok["FeldInfo"][key] for key in ("firstKey", "middleKey", "lastKey"))
         line("field information: last key / first key of 2009", "%.2f" % (last / first),
              "about 1 (logarithmic or better)")
         line("field information: middle key / first key of 2009", "%.2f" % (middle / first), "about 1")
     else:
-        line("field information", "-", "(%s)" % missing.get("FeldInfo/0", "not run"))
+        line("field information", "-", "(%s)" % missing.get("FeldInfo", "not run"))
     if "Druckvorlage" in ok and "KopieDerDruckvorlage" in ok:
         line("print template: hand-out / one copy of the stream",
              "%.3f" % (seconds("Druckvorlage") / seconds("KopieDerDruckvorlage")), "far below 1 (no copy)")

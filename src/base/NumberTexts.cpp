@@ -7,6 +7,7 @@
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "base/Strings.h"
@@ -21,8 +22,22 @@ std::string signPart(const std::string& text) {
     return !trimmed.empty() && trimmed[0] == '-' ? "-" : "";
 }
 
+// A text of one to nine digits and nothing else, the usual row and form
+// address, is read without strtoll: nine digits fit every target type.
+bool leseKurzeZiffern(const std::string& text, int32_t& wert) {
+    if (text.empty() || text.size() > 9) return false;
+    int32_t summe = 0;
+    for (const char c : text) {
+        if (!isDigit(c)) return false;
+        summe = summe * 10 + (c - '0');
+    }
+    wert = summe;
+    return true;
+}
+
 template <typename T>
 T saturatingAtoi(const std::string& text) {
+    if (int32_t kurz = 0; leseKurzeZiffern(text, kurz)) return static_cast<T>(kurz);
     // strtoll saturates at the 64-bit range; the narrower clamp follows.
     const long long value = std::strtoll(text.c_str(), nullptr, 10);
     if (value > std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
@@ -32,7 +47,12 @@ T saturatingAtoi(const std::string& text) {
 
 }  // namespace
 
-std::string trim(const std::string& text) { return trim(text, kBlankSet); }
+// One copy at most: every amount of a check run passes here several times.
+std::string trim(const std::string& text) {
+    const auto first = text.find_first_not_of(kBlankSet);
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(kBlankSet) - first + 1);
+}
 
 std::string formatDecimal(double value, int decimals) {
     // Sized by a first pass, so any magnitude and precision fits.
@@ -124,9 +144,11 @@ double readNormalizedDecimal(const std::string& normalized) {
     const bool negative = !normalized.empty() && normalized[0] == '-';
     const std::size_t start = negative ? 1 : 0;
     const std::size_t comma = normalized.find(',', start);
-    const std::string whole = normalized.substr(start, comma == std::string::npos ? comma : comma - start);
-    const std::string fraction = comma == std::string::npos ? std::string() : normalized.substr(comma + 1);
-    const std::string cForm = (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
+    const std::string_view text(normalized);
+    const std::string_view whole = text.substr(start, comma == std::string::npos ? comma : comma - start);
+    const std::string_view fraction = comma == std::string::npos ? std::string_view() : text.substr(comma + 1);
+    std::string cForm(whole.empty() ? std::string_view("0") : whole);
+    if (!fraction.empty()) cForm.append(".").append(fraction);
     double value = 0.0;
     if (std::from_chars(cForm.data(), cForm.data() + cForm.size(), value).ec == std::errc::result_out_of_range) {
         // Beyond the range when the whole part has a digit other than 0, else too close to 0.
@@ -136,9 +158,21 @@ double readNormalizedDecimal(const std::string& normalized) {
     return negative ? -value : value;
 }
 
+// "[-]digits[,digits]" as the case holds amounts: already normalized.
+bool istSchlichterBetrag(const std::string& text) {
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t ersteZiffer = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    if (i == ersteZiffer) return false;
+    if (i < text.size() && text[i] == ',') ++i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i == text.size();
+}
+
 }  // namespace
 
 double germanDecimalToDouble(const std::string& text) {
+    if (istSchlichterBetrag(text)) return readNormalizedDecimal(text);
     if (!isDecimal(text) && !isInteger(text)) return 0.0;
     return readNormalizedDecimal(normalizeSignedNumber(text));
 }

@@ -36,9 +36,14 @@ int32_t mitPlatzhalter(const std::string& text, const char* platzhalter) {
 
 }  // namespace
 
-std::string zeilenText(int32_t zeile) { return kesu::util::padNumber(kesu::util::intToString(zeile), 2); }
+// Built directly: the rules ask every row of a form, and each asked row
+// needs its text.
+std::string zeilenText(int32_t zeile) {
+    if (zeile >= 0 && zeile <= 99) return {static_cast<char>('0' + zeile / 10), static_cast<char>('0' + zeile % 10)};
+    return kesu::util::padNumber(kesu::util::intToString(zeile), 2);
+}
 
-std::string lfdNrText(uint32_t lfdNr) { return kesu::util::padDigits(kesu::util::ulongToString(lfdNr), 5); }
+std::string lfdNrText(uint32_t lfdNr) { return kesu::util::padLeft(kesu::util::ulongToString(lfdNr), 5, '0'); }
 
 void setzeWert(BlockZeiger, const std::string&, const std::string& feldkennung, const std::string& zeile,
                const std::string& lfdNr, const std::string&, const std::string&, const std::string& wert,
@@ -73,6 +78,13 @@ std::string holeTextwert(BlockZeiger, const std::string&, const std::string& fel
 void holeTextwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                   const std::string& zeile, const std::string& lfdNr, std::string& ziel) {
     ziel = holeTextwert(block, jahr, feldkennung, zeile, lfdNr);
+}
+
+const std::string* vorhandenerWert(const std::string& feldkennung, const std::string& zeile,
+                                   const std::string& lfdNr) {
+    bool gefunden = false;
+    const std::string& wert = fall().getFeldWert(gefunden, feldkennung, atolString(lfdNr), atolString(zeile));
+    return gefunden ? &wert : nullptr;
 }
 
 bool feldVorhanden(const std::string& feldkennung, const std::string& zeile, const std::string& lfdNr) {

@@ -40,6 +40,11 @@ std::string holeTextwert(BlockZeiger block, const std::string& jahr, const std::
 void holeTextwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                   const std::string& zeile, const std::string& lfdNr, std::string& ziel);
 
+// The value text of a present field, null for an absent one: presence and
+// value from one lookup.
+const std::string* vorhandenerWert(const std::string& feldkennung, const std::string& zeile,
+                                   const std::string& lfdNr);
+
 // The field exists in the current case (it may hold the empty text).
 bool feldVorhanden(const std::string& feldkennung, const std::string& zeile, const std::string& lfdNr);
 

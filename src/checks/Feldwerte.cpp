@@ -10,18 +10,16 @@ using kesu::util::atoiString;
 using kesu::util::germanDecimalToDouble;
 using kesu::util::germanNumberToInt64;
 
-double holeZahlwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
-                    const std::string& zeile, const std::string& lfdNr) {
-    if (istVorhanden(block, jahr, feldkennung, zeile, lfdNr) != 1) return 0.0;
-    const std::string text = holeTextwert(block, jahr, feldkennung, zeile, lfdNr);
-    return text.empty() ? 0.0 : germanDecimalToDouble(text);
+double holeZahlwert(BlockZeiger, const std::string&, const std::string& feldkennung, const std::string& zeile,
+                    const std::string& lfdNr) {
+    const std::string* text = vorhandenerWert(feldkennung, zeile, lfdNr);
+    return text == nullptr || text->empty() ? 0.0 : germanDecimalToDouble(*text);
 }
 
-int64_t holeGanzzahl64(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
-                       const std::string& zeile, const std::string& lfdNr) {
-    if (istVorhanden(block, jahr, feldkennung, zeile, lfdNr) != 1) return 0;
-    const std::string text = holeTextwert(block, jahr, feldkennung, zeile, lfdNr);
-    return text.empty() ? 0 : germanNumberToInt64(text);
+int64_t holeGanzzahl64(BlockZeiger, const std::string&, const std::string& feldkennung, const std::string& zeile,
+                       const std::string& lfdNr) {
+    const std::string* text = vorhandenerWert(feldkennung, zeile, lfdNr);
+    return text == nullptr || text->empty() ? 0 : germanNumberToInt64(*text);
 }
 
 int32_t holeGanzzahl(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,

@@ -56,16 +56,15 @@ std::optional<Vergleich> vergleichImJahr(int32_t jahr, uint32_t fehlerNummerAlt,
 
 Zeilensumme summiere(const SchluesselListe& quellen, const std::string& ziel, Bedingung bedingung,
                      BlockZeiger block, const std::string& jahr, const std::string& lfdNr, bool alleZeilen) {
-    const SchluesselListe zielListe{ziel};
-    const int32_t zeilen = alleZeilen ? 99 : 1;
+    // The target stands in row "01" whatever row is summed: asked once, not per row.
+    const bool zielVorhanden = istVorhanden(block, jahr, ziel, kZielZeile, lfdNr) == 1;
     Zeilensumme ergebnis;
+    if (bedingung == Bedingung::zielUndQuelle && !zielVorhanden) return ergebnis;
+    const bool jedeZeile = bedingung == Bedingung::zielOderQuelle && zielVorhanden;
+    const int32_t zeilen = alleZeilen ? 99 : 1;
     for (int32_t i = 1; i <= zeilen; ++i) {
         const std::string zeile = zeilenText(i);
-        const bool zaehlt =
-            bedingung == Bedingung::zielUndQuelle
-                ? alleVorhandenUndEinesVorhanden(zielListe, kZielZeile, quellen, zeile, block, jahr, lfdNr)
-                : alleVorhandenOderEinesVorhanden(zielListe, kZielZeile, quellen, zeile, block, jahr, lfdNr);
-        if (!zaehlt) continue;
+        if (!jedeZeile && !einesVorhandenGleich(quellen, block, jahr, zeile, lfdNr, 1)) continue;
         ergebnis.summe += summeZeile(quellen, zeile, block, jahr, lfdNr);
         ergebnis.gefunden = true;
     }

@@ -2,6 +2,7 @@
 
 #include "base/NumberTexts.h"
 #include "checks/FeldZugriff.h"
+#include "checks/Feldwerte.h"
 #include "checks/Uebertraege.h"
 #include "checks/Vorhandensein.h"
 
@@ -50,17 +51,14 @@ void fuehreAus(const std::vector<Uebertragsblock>& bloecke, const Blocklauf& lau
 }
 
 void bildeSpaltensumme(const Blocklauf& lauf, const std::string& spalte, const std::string& summenfeld) {
-    const SchluesselListe sperren{summenfeld};
-    const SchluesselListe quellen{spalte};
+    // A total that stands already is kept; whether it stands does not depend on the row.
+    if (istVorhanden(lauf.block, lauf.jahrText, summenfeld, kZeile, lauf.lfdNr) == 1) return;
     double gesamt = 0.0;
     bool gefunden = false;
     for (int32_t zeile = 1; zeile <= 99; ++zeile) {
         const std::string zeilentext = zeilenText(zeile);
-        if (!alleFehlenUndEinesVorhanden(sperren, kZeile, quellen, zeilentext, lauf.block, lauf.jahrText,
-                                         lauf.lfdNr)) {
-            continue;
-        }
-        gesamt += uebertragSumme(sperren, kZeile, quellen, zeilentext, lauf.block, lauf.jahrText, lauf.lfdNr);
+        if (istVorhanden(lauf.block, lauf.jahrText, spalte, zeilentext, lauf.lfdNr) != 1) continue;
+        gesamt += holeZahlwert(lauf.block, lauf.jahrText, spalte, zeilentext, lauf.lfdNr);
         gefunden = true;
     }
     if (gefunden) schreibeBetrag(lauf, summenfeld, gesamt);

@@ -138,6 +138,9 @@ TEST_P(NumberTextsInLocale, GermanDecimalTextsToNumbers) {
         {"beyond the range", "1" + std::string(400, '0'), std::numeric_limits<double>::max()},
         {"beyond the range, negative", "-1" + std::string(400, '0') + ",5", -std::numeric_limits<double>::max()},
         {"too close to zero", "0," + std::string(400, '0') + "1", 0.0},
+        {"a plain negative amount", "-1234,56", -1234.56},
+        {"leading zeros", "0012,50", 12.5},
+        {"a minus and a comma only", "-,", 0.0},
     };
     for (const auto& r : reads) EXPECT_EQ(germanDecimalToDouble(r.text), r.expected) << r.name;
     const float largest = std::numeric_limits<float>::max();
@@ -177,6 +180,10 @@ TEST_P(NumberTextsInLocale, IntegerPartsAndAtoi) {
         {"atol saturates at 32 bits", atolString("3000000000"), std::numeric_limits<int32_t>::max()},
         {"atol below", atolString("-3000000000"), std::numeric_limits<int32_t>::min()},
         {"atol in range", atolString("-2147483648"), std::numeric_limits<int32_t>::min()},
+        {"atol of a form address", atolString("00001"), 1},
+        {"atol of nine digits", atolString("999999999"), 999999999},
+        {"atol of ten digits in range", atolString("2147483647"), std::numeric_limits<int32_t>::max()},
+        {"atol of digits and a blank", atolString("12 "), 12},
     });
 }
 

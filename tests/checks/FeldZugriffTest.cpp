@@ -68,6 +68,9 @@ TEST_F(FeldZugriffTest, AddressTextsOfRowsAndFormInstances) {
     EXPECT_EQ(checkORLU::zeilenText(1), "01");
     EXPECT_EQ(checkORLU::zeilenText(99), "99");
     EXPECT_EQ(checkORLU::zeilenText(100), "100");
+    EXPECT_EQ(checkORLU::zeilenText(0), "00");
+    EXPECT_EQ(checkORLU::zeilenText(-1), "-01");
+    EXPECT_EQ(checkORLU::lfdNrText(0), "00000");
     EXPECT_EQ(checkORLU::lfdNrText(3), "00003");
     EXPECT_EQ(checkORLU::lfdNrText(123456), "123456");
 }
