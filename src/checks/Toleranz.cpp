@@ -52,14 +52,24 @@ bool gerundetGleich(const KesuNumber& a, const KesuNumber& b) {
            KesuNumber(a.toString(0, true, KesuNumber::ABSCHNEIDEN)) == b;
 }
 
-int64_t rundeAufGanzzahl(double x) {
-    if (std::isnan(x)) return 0;
-    const double gerundet = std::floor(x + 0.5);
+namespace {
+
+// A 64-bit cast is undefined outside the range; a whole number there stops at its ends.
+int64_t ganzzahlGesaettigt(double ganz) {
+    if (std::isnan(ganz)) return 0;
     // 2^63 is exactly representable; anything at or beyond it does not fit.
     constexpr double grenze = 9223372036854775808.0;
-    if (gerundet >= grenze) return std::numeric_limits<int64_t>::max();
-    if (gerundet < -grenze) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(gerundet);
+    if (ganz >= grenze) return std::numeric_limits<int64_t>::max();
+    if (ganz < -grenze) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(ganz);
 }
+
+}  // namespace
+
+int64_t rundeAufGanzzahl(double x) { return ganzzahlGesaettigt(std::floor(x + 0.5)); }
+
+int64_t schneideAufGanzzahl(double x) { return ganzzahlGesaettigt(std::trunc(x)); }
+
+int64_t cent(double betrag) { return schneideAufGanzzahl(betrag * 100.0); }
 
 }  // namespace checkORLU

@@ -28,5 +28,9 @@ bool gerundetGleich(const kesu::kesubasis::KesuNumber& a, const kesu::kesubasis:
 
 // x + 0.5 rounded down, saturating at the 64-bit range; 0 for NaN.
 int64_t rundeAufGanzzahl(double x);
+// x cut toward zero, saturating at the 64-bit range; 0 for NaN.
+int64_t schneideAufGanzzahl(double x);
+// Whole cents of an amount, cut toward zero as schneideAufGanzzahl does.
+int64_t cent(double betrag);
 
 }  // namespace checkORLU

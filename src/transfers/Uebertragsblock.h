@@ -9,24 +9,15 @@
 #include <vector>
 
 #include "checks/BlockZeiger.h"
+#include "checks/Jahre.h"
 #include "checks/OrdnungsBegriffSatz.h"
 #include "checks/SchluesselListe.h"
 
 namespace checkORLU {
 
-// The assessment years in which a block or a source takes part, bounds included.
-struct Jahre {
-    int32_t von = 0;
-    int32_t bis = 9999;
-    bool enthaelt(int32_t jahr) const { return von <= jahr && jahr <= bis; }
-};
-constexpr Jahre ab(int32_t jahr) { return {jahr, 9999}; }
-constexpr Jahre bis(int32_t jahr) { return {0, jahr}; }
-constexpr Jahre nur(int32_t von, int32_t bis) { return {von, bis}; }
-
 struct Quelle {
     const char* feldkennung;
-    Jahre jahre{};
+    Jahre jahre = ALLE;
 };
 
 // One form instance of a block set: the context pair, handed on unread to the
@@ -58,7 +49,7 @@ struct Uebertragsblock {
     SchluesselListe sperren;  // every one absent at row "01"
     std::vector<Quelle> quellen;
     Wertbildung wert;
-    Jahre jahre{};
+    Jahre jahre = ALLE;
 };
 
 // The block's sources in the given year, in table order.

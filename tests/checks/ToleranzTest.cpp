@@ -76,23 +76,32 @@ TEST(ToleranzTest, GerundetGleichAcceptsRoundingAwayFromZeroOrCutting) {
     for (const VergleichsFall& f : faelle) EXPECT_EQ(f.vergleich(), f.erwartet) << f.name;
 }
 
-TEST(ToleranzTest, RundeAufGanzzahlRoundsHalfUp) {
+TEST(ToleranzTest, ToIntegersRoundedHalfUpOrCutTowardZero) {
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
     struct Fall {
         const char* name;
         double x;
-        int64_t erwartet;
+        int64_t gerundet;     // rundeAufGanzzahl
+        int64_t geschnitten;  // schneideAufGanzzahl
     };
     const std::vector<Fall> faelle = {
-        {"half up", 2.5, 3},
-        {"below half", 2.4, 2},
-        {"negative below half", -0.3, 0},
-        {"negative rounds to the nearer integer", -2.7, -3},
-        {"negative half up", -2.5, -2},
-        {"beyond the range", 1e30, std::numeric_limits<int64_t>::max()},
-        {"below the range", -1e30, std::numeric_limits<int64_t>::min()},
-        {"not a number", std::nan(""), 0},
+        {"half up", 2.5, 3, 2},
+        {"below half", 2.4, 2, 2},
+        {"above half", 2.9, 3, 2},
+        {"negative below half", -0.3, 0, 0},
+        {"negative rounds to the nearer integer", -2.7, -3, -2},
+        {"negative half up", -2.5, -2, -2},
+        {"the smallest 64-bit value itself", -9223372036854775808.0, kMin, kMin},
+        {"beyond the range", 1e30, kMax, kMax},
+        {"below the range", -1e30, kMin, kMin},
+        {"not a number", std::nan(""), 0, 0},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(rundeAufGanzzahl(f.x), f.erwartet) << f.name;
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(rundeAufGanzzahl(f.x), f.gerundet) << f.name;
+        EXPECT_EQ(schneideAufGanzzahl(f.x), f.geschnitten) << f.name;
+    }
+    EXPECT_EQ(cent(-12.349), -1234) << "cents cut toward zero";
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "checks/rules/HauptvordruckBegriffe.h"
 
-#include <cmath>
-
 #include "base/Conversions.h"
 #include "base/NumberTexts.h"
 #include "base/Strings.h"
@@ -118,20 +116,7 @@ void Durchlauf::feldFehler(const RegelKennung& code, uint32_t fehlerNummer, cons
     fehlerSammler_.addFeldFehler(code, FehlerId(fehlerNummer), 0, feldkennung, lfdNr, 1, "");
 }
 
-bool ungefaehr(double a, double b) { return annaehernd(a, b); }
-
 bool istNull(double x) { return annaehernd(0.0, x); }
-
-int64_t abgeschnitten(double x) {
-    // A 64-bit cast is undefined outside the range; amounts there stop at its ends.
-    if (std::isnan(x)) return 0;
-    constexpr double kGrenze = 9223372036854775807.0;  // 2^63, the first double beyond the range
-    if (x >= kGrenze) return std::numeric_limits<int64_t>::max();
-    if (x <= -kGrenze) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(x);
-}
-
-int64_t cent(double x) { return abgeschnitten(x * 100.0); }
 
 SchluesselListe schluessel(const std::string& listenText) { return kesu::util::split(listenText, ";"); }
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <string>
 
+#include "checks/Jahre.h"
 #include "checks/OrdnungsBegriffSatz.h"
 #include "checks/SchluesselListe.h"
 #include "hostapi/RegelKennung.h"
@@ -18,17 +18,6 @@
 namespace checkORLU::hauptvordruck {
 
 using kesu::kesubasis::KesuNumber;
-
-// The years a check runs in, both ends included.
-struct Jahre {
-    int32_t von;
-    int32_t bis;
-    bool enthaelt(int32_t jahr) const { return von <= jahr && jahr <= bis; }
-};
-constexpr Jahre ALLE{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
-constexpr Jahre ab(int32_t jahr) { return {jahr, std::numeric_limits<int32_t>::max()}; }
-constexpr Jahre nur(int32_t jahr) { return {jahr, jahr}; }
-constexpr Jahre von(int32_t ersterJahr, int32_t letzterJahr) { return {ersterJahr, letzterJahr}; }
 
 // One pass of the rules over one form instance. Field tests without a row
 // address row 01 of the instance. Every report shape sets the error flag to 1
@@ -94,14 +83,8 @@ private:
     std::string lfdNrText_;
 };
 
-// a within 0.001, strictly.
-bool ungefaehr(double a, double b);
 // x within 0.001 of 0.
 bool istNull(double x);
-// x * 100 truncated toward zero, in 64 bits (saturating at the range, 0 for NaN).
-int64_t cent(double x);
-// x truncated toward zero, in 64 bits, as cent does it.
-int64_t abgeschnitten(double x);
 // The keys of a ";"-separated list text, in order.
 SchluesselListe schluessel(const std::string& listenText);
 // 0 plus v of each key, in list order.

@@ -4,6 +4,7 @@
 #include "base/KesuDate.h"
 #include "base/NumberTexts.h"
 #include "checks/FeldZugriff.h"
+#include "checks/Toleranz.h"
 #include "checks/rules/HauptvordruckMuster.h"
 #include "kesu/data/KESUSteuerFallBase.h"
 
@@ -121,7 +122,7 @@ const Pruefung kKopfUndEinnahmen[] = {
     // VAT received below 7 per cent of the receipts subject to VAT, less one euro.
     {600250, ALLE, [](const Durchlauf& d, uint32_t f) {
          if (!d.vorhanden("6000601") || !d.vorhanden("6000401") || cent(d.v("6000401")) < 0) return;
-         if (cent(d.v("6000601")) < abgeschnitten((d.v("6000401") * 0.07 - 1.0) * 100.0)) {
+         if (cent(d.v("6000601")) < schneideAufGanzzahl((d.v("6000401") * 0.07 - 1.0) * 100.0)) {
              d.L(f, "6000601");
              d.L(f, "6000401");
          }

@@ -1,6 +1,7 @@
 #include "checks/rules/RegelnRuecklagenUndAbzuege.h"
 
 #include "checks/FeldZugriff.h"
+#include "checks/Toleranz.h"
 #include "checks/rules/HauptvordruckMuster.h"
 
 namespace checkORLU::hauptvordruck {
@@ -42,12 +43,12 @@ void pruefeZeilensumme(const Durchlauf& d, uint32_t f, const std::string& summe,
         zeilensumme += d.v(betrag, zeile);
         gefunden = true;
     }
-    if (gefunden && !ungefaehr(zeilensumme, d.v(summe))) d.L(f, summe);
+    if (gefunden && !annaehernd(zeilensumme, d.v(summe))) d.L(f, summe);
 }
 
 // A carried amount against its source: L on both, the carried one first.
 void pruefeUebertrag(const Durchlauf& d, uint32_t f, const std::string& uebertrag, const std::string& quelle) {
-    if (!d.vorhanden(uebertrag) || !d.vorhanden(quelle) || ungefaehr(d.v(uebertrag), d.v(quelle))) return;
+    if (!d.vorhanden(uebertrag) || !d.vorhanden(quelle) || annaehernd(d.v(uebertrag), d.v(quelle))) return;
     d.L(f, uebertrag);
     d.L(f, quelle);
 }
@@ -113,7 +114,7 @@ const Pruefung kRuecklagenUndAbzuege[] = {
     // unless fixed assets were sold or withdrawn.
     {600900, von(2005, 2009), [](const Durchlauf& d, uint32_t f) {
          if (!d.vorhanden("6006601") || cent(0.0 + d.v("6003801") + d.v("6003802")) <= 205000) return;
-         if (cent(d.v("6006601")) < cent(0.0 + d.v("6000901") + d.v("6001001")) && ungefaehr(d.v("6000801"), 0.0))
+         if (cent(d.v("6006601")) < cent(0.0 + d.v("6000901") + d.v("6001001")) && annaehernd(d.v("6000801"), 0.0))
              d.L(f, "6006601");
      }},
     {600901, ab(2010), [](const Durchlauf& d, uint32_t f) {

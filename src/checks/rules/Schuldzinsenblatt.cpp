@@ -1,8 +1,6 @@
 #include "checks/rules/Schuldzinsenblatt.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "checks/Feldwerte.h"
 #include "checks/Summenpruefungen.h"
@@ -46,17 +44,6 @@ KesuNumber zahl(const SchuldzinsenLauf& lauf, const char* feldkennung) {
     return lauf.steuerFall.getFeldZahl(gefunden, feldkennung, lauf.lfdNr, 1);
 }
 
-// Whole cents toward zero, in 64 bits so that no amount wraps round; beyond
-// that range the ends of it.
-int64_t centAbgeschnitten(double betrag) {
-    const double cent = std::trunc(betrag * 100.0);
-    if (std::isnan(cent)) return 0;
-    constexpr double grenze = 9223372036854775808.0;  // 2^63
-    if (cent >= grenze) return std::numeric_limits<int64_t>::max();
-    if (cent < -grenze) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(cent);
-}
-
 // Both lines present with amounts more than the tolerance apart.
 bool beideDaUndVerschieden(const SchuldzinsenLauf& lauf, const char* erstes, const char* zweites) {
     return vorhanden(lauf, erstes) && vorhanden(lauf, zweites) && !annaehernd(wert(lauf, erstes), wert(lauf, zweites));
@@ -78,7 +65,7 @@ void ueberentnahmeDesJahres(const SchuldzinsenLauf& lauf, const Zinspruefung& p)
 }
 
 void restbetragNichtNegativ(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
-    if (vorhanden(lauf, "6013201") && vorhanden(lauf, "6013202") && centAbgeschnitten(wert(lauf, "6013201")) < 0) {
+    if (vorhanden(lauf, "6013201") && vorhanden(lauf, "6013202") && cent(wert(lauf, "6013201")) < 0) {
         meldeListe(lauf, p.fehlerNummer, {"6013202"});
     }
 }
