@@ -177,6 +177,12 @@ double germanDecimalToDouble(const std::string& text) {
     return readNormalizedDecimal(normalizeSignedNumber(text));
 }
 
+std::string germanDecimalNormalForm(const std::string& text) {
+    if (istSchlichterBetrag(text)) return text;
+    if (!isDecimal(text) && !isInteger(text)) return std::string();
+    return normalizeSignedNumber(text);
+}
+
 float germanDecimalToFloat(const std::string& text) {
     const double value = germanDecimalToDouble(text);
     // Narrowing a double beyond the largest float is undefined. Up to half a

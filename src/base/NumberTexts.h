@@ -42,6 +42,9 @@ bool hasTwoDecimals(const std::string& text);
 
 // 0 for a text that is neither decimal nor integer; read in the global locale.
 double germanDecimalToDouble(const std::string& text);
+// The text as germanDecimalToDouble reads it, "[-]digits[,digits]"; "" for a
+// text it reads as 0 for being no number.
+std::string germanDecimalNormalForm(const std::string& text);
 float germanDecimalToFloat(const std::string& text);
 // The integer part, saturating at the 64-bit range; 0 for no number.
 int64_t germanNumberToInt64(const std::string& text);

@@ -16,6 +16,12 @@ double holeZahlwert(BlockZeiger, const std::string&, const std::string& feldkenn
     return text == nullptr || text->empty() ? 0.0 : germanDecimalToDouble(*text);
 }
 
+Betrag holeBetrag(BlockZeiger, const std::string&, const std::string& feldkennung, const std::string& zeile,
+                  const std::string& lfdNr) {
+    const std::string* text = vorhandenerWert(feldkennung, zeile, lfdNr);
+    return text == nullptr || text->empty() ? Betrag() : Betrag::ausText(*text);
+}
+
 int64_t holeGanzzahl64(BlockZeiger, const std::string&, const std::string& feldkennung, const std::string& zeile,
                        const std::string& lfdNr) {
     const std::string* text = vorhandenerWert(feldkennung, zeile, lfdNr);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/Betrag.h"
 #include "checks/BlockZeiger.h"
 
 namespace checkORLU {
@@ -12,6 +13,9 @@ namespace checkORLU {
 // germanDecimalToDouble of the text of a present field, else 0.
 double holeZahlwert(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                     const std::string& zeile, const std::string& lfdNr);
+// The same amount as the decimal of its text, for tolerance comparisons.
+Betrag holeBetrag(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
+                  const std::string& zeile, const std::string& lfdNr);
 // germanNumberToInt64 (the integer part) of the text of a present field, else 0.
 int64_t holeGanzzahl64(BlockZeiger block, const std::string& jahr, const std::string& feldkennung,
                        const std::string& zeile, const std::string& lfdNr);

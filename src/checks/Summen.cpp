@@ -16,6 +16,13 @@ double summeZeile(const SchluesselListe& liste, const std::string& zeile, BlockZ
     return summe;
 }
 
+Betrag summeBetraegeZeile(const SchluesselListe& liste, const std::string& zeile, BlockZeiger block,
+                          const std::string& jahr, const std::string& lfdNr) {
+    Betrag summe;
+    for (const std::string& feldkennung : liste) summe = summe + holeBetrag(block, jahr, feldkennung, zeile, lfdNr);
+    return summe;
+}
+
 double summeZeile(const SchluesselListe& liste, BlockZeiger block, const std::string& jahr, const std::string& zeile,
                   const std::string& lfdNr) {
     return summeZeile(liste, zeile, block, jahr, lfdNr);

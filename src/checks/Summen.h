@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/Betrag.h"
 #include "checks/BlockZeiger.h"
 #include "checks/SchluesselListe.h"
 
@@ -14,6 +15,9 @@ double summeZeile(const SchluesselListe& liste, const std::string& zeile, BlockZ
                   const std::string& lfdNr);
 double summeZeile(const SchluesselListe& liste, BlockZeiger block, const std::string& jahr, const std::string& zeile,
                   const std::string& lfdNr);
+// summeZeile as the decimals of the texts, for tolerance comparisons.
+Betrag summeBetraegeZeile(const SchluesselListe& liste, const std::string& zeile, BlockZeiger block,
+                          const std::string& jahr, const std::string& lfdNr);
 // One key over the rows ersteZeile to letzteZeile where it is present; 0 when
 // ersteZeile > letzteZeile.
 double summeZeilen(BlockZeiger block, const std::string& feldkennung, const std::string& jahr, int32_t ersteZeile,

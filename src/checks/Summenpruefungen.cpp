@@ -37,12 +37,12 @@ bool gleichAufRaster(double a, double b) {
 }
 
 struct Zeilensumme {
-    double summe = 0.0;
+    Betrag summe;
     bool gefunden = false;
 };
 
 struct Vergleich {
-    bool (*innerhalb)(double, double);
+    bool (*innerhalb)(const Betrag&, const Betrag&);
     uint32_t fehlerNummer;
 };
 
@@ -65,18 +65,18 @@ Zeilensumme summiere(const SchluesselListe& quellen, const std::string& ziel, Be
     for (int32_t i = 1; i <= zeilen; ++i) {
         const std::string zeile = zeilenText(i);
         if (!jedeZeile && !einesVorhandenGleich(quellen, block, jahr, zeile, lfdNr, 1)) continue;
-        ergebnis.summe += summeZeile(quellen, zeile, block, jahr, lfdNr);
+        ergebnis.summe = ergebnis.summe + summeBetraegeZeile(quellen, zeile, block, jahr, lfdNr);
         ergebnis.gefunden = true;
     }
     return ergebnis;
 }
 
-void vergleicheMitZiel(double summe, const std::string& ziel, BlockZeiger block, const std::string& jahr,
+void vergleicheMitZiel(const Betrag& summe, const std::string& ziel, BlockZeiger block, const std::string& jahr,
                        const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
                        uint32_t fehlerNummer, Meldung meldung) {
     const std::optional<Vergleich> vergleich =
         vergleichImJahr(kesu::util::atoiString(jahr), fehlerNummerAlt, fehlerNummer);
-    if (!vergleich || vergleich->innerhalb(holeZahlwert(block, jahr, ziel, kZielZeile, lfdNr), summe)) return;
+    if (!vergleich || vergleich->innerhalb(holeBetrag(block, jahr, ziel, kZielZeile, lfdNr), summe)) return;
     fehlerFlag = 1;
     if (meldung == Meldung::feldliste) {
         meldeFehlerFeldliste(block, jahr, ziel, kZielZeile, lfdNr, vergleich->fehlerNummer, 0);

@@ -8,13 +8,9 @@ namespace {
 
 using kesu::kesubasis::KesuNumber;
 
-// Amounts are decimals, but their doubles carry binary noise: 10,001 - 10 comes
-// out a hair below 0.001, and 60 + 37,99 a hair above 97,99, so 100 would lie
-// inside 2.01 of it. A distance within half of 0.00001 of the tolerance
-// therefore counts as on the bound, which the strict bound keeps outside.
-constexpr double kRauschen = 0.000005;
-
-bool innerhalb(double a, double b, double toleranz) { return std::fabs(a - b) < toleranz - kRauschen; }
+bool innerhalb(const Betrag& a, const Betrag& b, const Betrag& toleranz) {
+    return (a - b).betragKleinerAls(toleranz);
+}
 
 // |a - b| < toleranz without the overflow of b - toleranz or b + toleranz at
 // the ends of the range (amount texts saturate there).
@@ -26,11 +22,11 @@ bool ganzzahlInnerhalb(int64_t a, int64_t b, uint64_t toleranz) {
 
 }  // namespace
 
-bool annaehernd(double a, double b) { return innerhalb(a, b, 0.001); }
+bool annaehernd(const Betrag& a, const Betrag& b) { return innerhalb(a, b, Betrag::tausendstel(1)); }
 
-bool annaeherndAlt(double a, double b) { return innerhalb(a, b, 2.01); }
+bool annaeherndAlt(const Betrag& a, const Betrag& b) { return innerhalb(a, b, Betrag::tausendstel(2010)); }
 
-bool annaeherndWeit(double a, double b) { return innerhalb(a, b, 5.01); }
+bool annaeherndWeit(const Betrag& a, const Betrag& b) { return innerhalb(a, b, Betrag::tausendstel(5010)); }
 
 bool gerundetAnnaehernd(const KesuNumber& a, const KesuNumber& b) {
     const KesuNumber gerundet(a.toString(2, false, KesuNumber::KAUFMAENNISCH));

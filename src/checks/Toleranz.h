@@ -1,20 +1,21 @@
 #pragma once
 // Tolerance comparisons of amounts. Every bound is strict: a value on a bound
-// is outside. The floating-point forms take a distance within 0.000005 of the
-// tolerance as on the bound, so that binary noise of summed amounts never
-// moves a value across it.
+// is outside. Amounts read from the case compare as the decimals their texts
+// say, so a distance just below the bound is inside however many decimals it
+// has.
 #include <cstdint>
 
+#include "checks/Betrag.h"
 #include "kesu/kesubasis/KesuNumber.h"
 
 namespace checkORLU {
 
 // a within 0.001 of b: the tolerance from 2007.
-bool annaehernd(double a, double b);
+bool annaehernd(const Betrag& a, const Betrag& b);
 // a within 2.01 of b: the tolerance of 2005 and 2006.
-bool annaeherndAlt(double a, double b);
+bool annaeherndAlt(const Betrag& a, const Betrag& b);
 // a within 5.01 of b.
-bool annaeherndWeit(double a, double b);
+bool annaeherndWeit(const Betrag& a, const Betrag& b);
 
 // a rounded to two decimals within "0,02" of b.
 bool gerundetAnnaehernd(const kesu::kesubasis::KesuNumber& a, const kesu::kesubasis::KesuNumber& b);

@@ -7,7 +7,10 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "Schrankennaehe.h"
 
 namespace {
 
@@ -21,27 +24,30 @@ struct VergleichsFall {
 };
 
 KesuNumber zahl(const char* text) { return KesuNumber(text); }
+Betrag b(const std::string& text) { return Betrag::ausText(text); }
 
 TEST(ToleranzTest, BoundsAreStrictOnBothSides) {
     constexpr int64_t max64 = std::numeric_limits<int64_t>::max();
     constexpr int64_t min64 = std::numeric_limits<int64_t>::min();
     const std::vector<VergleichsFall> faelle = {
-        {"0.001: just inside above", [] { return annaehernd(10.0009, 10); }, true},
-        {"0.001: on the upper bound", [] { return annaehernd(10.001, 10); }, false},
-        {"0.001: on the lower bound", [] { return annaehernd(9.999, 10); }, false},
-        {"0.001: just inside below", [] { return annaehernd(9.9991, 10); }, true},
-        {"0.001: equal", [] { return annaehernd(0, 0); }, true},
-        {"2.01: inside", [] { return annaeherndAlt(12.0, 10); }, true},
-        {"2.01: on the upper bound", [] { return annaeherndAlt(12.01, 10); }, false},
-        {"2.01: on the lower bound", [] { return annaeherndAlt(7.99, 10); }, false},
-        {"2.01: just inside below", [] { return annaeherndAlt(7.991, 10); }, true},
-        {"0.001: a sum's binary noise keeps the bound outside", [] { return annaehernd(0.301, 0.1 + 0.2); }, false},
-        {"0.001: a sum's binary noise inside", [] { return annaehernd(0.3009, 0.1 + 0.2); }, true},
-        {"2.01: a sum's binary noise keeps the bound outside", [] { return annaeherndAlt(100, 60 + 37.99); }, false},
-        {"far apart", [] { return annaehernd(1e300, -1e300); }, false},
-        {"not a number", [] { return annaehernd(std::nan(""), 0); }, false},
-        {"5.01: inside", [] { return annaeherndWeit(15.0, 10); }, true},
-        {"5.01: on the bound", [] { return annaeherndWeit(15.01, 10); }, false},
+        {"0.001: just inside above", [] { return annaehernd(b("10,0009"), b("10")); }, true},
+        {"0.001: on the upper bound", [] { return annaehernd(b("10,001"), b("10")); }, false},
+        {"0.001: on the lower bound", [] { return annaehernd(b("9,999"), b("10")); }, false},
+        {"0.001: just inside below", [] { return annaehernd(b("9,9991"), b("10")); }, true},
+        {"0.001: equal", [] { return annaehernd(Betrag(), Betrag()); }, true},
+        {"2.01: inside", [] { return annaeherndAlt(b("12"), b("10")); }, true},
+        {"2.01: on the upper bound", [] { return annaeherndAlt(b("12,01"), b("10")); }, false},
+        {"2.01: on the lower bound", [] { return annaeherndAlt(b("7,99"), b("10")); }, false},
+        {"2.01: just inside below", [] { return annaeherndAlt(b("7,991"), b("10")); }, true},
+        {"0.001: a sum on the bound is outside", [] { return annaehernd(b("0,301"), b("0,1") + b("0,2")); }, false},
+        {"0.001: a sum just inside", [] { return annaehernd(b("0,3009"), b("0,1") + b("0,2")); }, true},
+        {"2.01: a sum on the bound is outside", [] { return annaeherndAlt(b("100"), b("60") + b("37,99")); }, false},
+        {"far apart", [] { return annaehernd(b("1" + std::string(300, '0')), b("-1" + std::string(300, '0'))); },
+         false},
+        {"the same amount beyond the exact range", [] { return annaehernd(b(std::string(30, '9')), b(std::string(30, '9'))); },
+         true},
+        {"5.01: inside", [] { return annaeherndWeit(b("15"), b("10")); }, true},
+        {"5.01: on the bound", [] { return annaeherndWeit(b("15,01"), b("10")); }, false},
         {"rounded: 600,014 rounds to 600,01", [] { return gerundetAnnaehernd(zahl("600,014"), zahl("600")); }, true},
         {"rounded: 600,02 is on the bound", [] { return gerundetAnnaehernd(zahl("600,02"), zahl("600")); }, false},
         {"rounded: 600,015 rounds up to the bound",
@@ -61,6 +67,22 @@ TEST(ToleranzTest, BoundsAreStrictOnBothSides) {
         {"integer: the two ends of the range", [=] { return ganzzahlAnnaehernd6(min64, max64); }, false},
     };
     for (const VergleichsFall& f : faelle) EXPECT_EQ(f.vergleich(), f.erwartet) << f.name;
+}
+
+// Each bound's neighbourhood, also negated.
+TEST(ToleranzTest, ADistanceJustBelowTheBoundIsInside) {
+    using schrankennaehe::Schranke;
+    const std::pair<Schranke, bool (*)(const Betrag&, const Betrag&)> schranken[] = {
+        {schrankennaehe::kTausendstel, annaehernd},
+        {schrankennaehe::kAlt, annaeherndAlt},
+        {schrankennaehe::kWeit, annaeherndWeit},
+    };
+    for (const auto& [schranke, vergleich] : schranken) {
+        for (const schrankennaehe::Abstand& a : schrankennaehe::um(schranke)) {
+            EXPECT_EQ(vergleich(b(a.wert), b(a.vergleichswert)), a.innen) << a.name;
+            EXPECT_EQ(vergleich(-b(a.wert), -b(a.vergleichswert)), a.innen) << a.name << ", negated";
+        }
+    }
 }
 
 TEST(ToleranzTest, GerundetGleichAcceptsRoundingAwayFromZeroOrCutting) {

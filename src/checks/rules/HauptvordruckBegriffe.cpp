@@ -47,6 +47,10 @@ double Durchlauf::v(const std::string& feldkennung, const std::string& zeile) co
     return holeZahlwert(block_, jahrText_, feldkennung, zeile, lfdNrText_);
 }
 
+Betrag Durchlauf::b(const std::string& feldkennung, const std::string& zeile) const {
+    return holeBetrag(block_, jahrText_, feldkennung, zeile, lfdNrText_);
+}
+
 KesuNumber Durchlauf::n(const std::string& feldkennung) const {
     bool gefunden = false;
     return steuerFall_.getFeldZahl(gefunden, feldkennung, lfdNr_, 1);
@@ -116,13 +120,13 @@ void Durchlauf::feldFehler(const RegelKennung& code, uint32_t fehlerNummer, cons
     fehlerSammler_.addFeldFehler(code, FehlerId(fehlerNummer), 0, feldkennung, lfdNr, 1, "");
 }
 
-bool istNull(double x) { return annaehernd(0.0, x); }
+bool istNull(const Betrag& x) { return annaehernd(Betrag(), x); }
 
 SchluesselListe schluessel(const std::string& listenText) { return kesu::util::split(listenText, ";"); }
 
-double summeV(const Durchlauf& d, const SchluesselListe& liste) {
-    double summe = 0.0;
-    for (const std::string& feldkennung : liste) summe += d.v(feldkennung);
+Betrag summeV(const Durchlauf& d, const SchluesselListe& liste) {
+    Betrag summe;
+    for (const std::string& feldkennung : liste) summe = summe + d.b(feldkennung);
     return summe;
 }
 

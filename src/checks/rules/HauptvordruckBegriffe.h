@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "checks/Betrag.h"
 #include "checks/Jahre.h"
 #include "checks/OrdnungsBegriffSatz.h"
 #include "checks/SchluesselListe.h"
@@ -41,6 +42,8 @@ public:
     bool hat1(const std::string& feldkennung) const;
     // The value as a double, 0 when absent or empty (holeZahlwert).
     double v(const std::string& feldkennung, const std::string& zeile = "01") const;
+    // The same as the decimal of its text, for tolerance comparisons.
+    Betrag b(const std::string& feldkennung, const std::string& zeile = "01") const;
     // The exact amount the case argument answers.
     KesuNumber n(const std::string& feldkennung) const;
     // The text through the current case (holeTextwert).
@@ -84,11 +87,11 @@ private:
 };
 
 // x within 0.001 of 0.
-bool istNull(double x);
+bool istNull(const Betrag& x);
 // The keys of a ";"-separated list text, in order.
 SchluesselListe schluessel(const std::string& listenText);
-// 0 plus v of each key, in list order.
-double summeV(const Durchlauf& d, const SchluesselListe& liste);
+// 0 plus v of each key, in list order, as decimals.
+Betrag summeV(const Durchlauf& d, const SchluesselListe& liste);
 // The text is one of the given ones.
 bool einerVon(const std::string& text, std::initializer_list<const char*> texte);
 

@@ -12,7 +12,7 @@ void pruefeBetragOhnePosten(const Durchlauf& d, uint32_t fehlerNummer, const std
 void pruefeSummeDerPosten(const Durchlauf& d, uint32_t fehlerNummer, const std::string& summe,
                           const SchluesselListe& posten) {
     if (!d.vorhanden(summe) || !d.einesVorhanden(posten)) return;
-    if (!annaehernd(summeV(d, posten), d.v(summe))) d.L(fehlerNummer, summe);
+    if (!annaehernd(summeV(d, posten), d.b(summe))) d.L(fehlerNummer, summe);
 }
 
 void pruefeTeilweiseAngegeben(const Durchlauf& d, uint32_t fehlerNummer, const std::string& listenText) {

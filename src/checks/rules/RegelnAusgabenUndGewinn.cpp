@@ -155,7 +155,7 @@ const Pruefung kAusgabenUndGewinn[] = {
      }},
     {600591, von(2007, 2009), [](const Durchlauf& d, uint32_t f) {
          if (!d.vorhanden("6002801") || !(d.vorhanden("6002601") || d.vorhanden("6002701"))) return;
-         if (!annaehernd(d.v("6002801"), (0.0 + d.v("6002601")) - d.v("6002701"))) d.L(f, "6002801");
+         if (!annaehernd(d.b("6002801"), (Betrag() + d.b("6002601")) - d.b("6002701"))) d.L(f, "6002801");
      }},
     {600596, von(2005, 2009), [](const Durchlauf& d, uint32_t f) {
          if (d.vorhanden("6005101") && d.vorhanden("6000701") && cent(d.v("6005101")) > 0 &&
@@ -196,9 +196,9 @@ const Pruefung kAusgabenUndGewinn[] = {
                                             ? SchluesselListe{"6005501", "6005601", "6006202", "6006602"}
                                             : SchluesselListe{"6005501", "6005601"};
          if (!d.einesVorhanden(posten)) return;
-         double differenz = (0.0 + d.v("6005501")) - d.v("6005601");
-         if (jahr->mitAbzuegen) differenz = (differenz + d.v("6006202")) - d.v("6006602");
-         if (!annaehernd(differenz, d.v("6005701"))) d.L(jahr->fehlerNummer, "6005701");
+         Betrag differenz = (Betrag() + d.b("6005501")) - d.b("6005601");
+         if (jahr->mitAbzuegen) differenz = (differenz + d.b("6006202")) - d.b("6006602");
+         if (!annaehernd(differenz, d.b("6005701"))) d.L(jahr->fehlerNummer, "6005701");
      }},
     {600638, nur(2009), [](const Durchlauf& d, uint32_t f) {
          if (!d.hat("6005701")) d.K(f, "6005701");

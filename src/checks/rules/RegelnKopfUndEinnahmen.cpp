@@ -117,7 +117,7 @@ const Pruefung kKopfUndEinnahmen[] = {
          if (d.vorhanden("6000201") && !d.vorhanden("6000101")) d.L(f, "6000201");
      }},
     {600240, ALLE, [](const Durchlauf& d, uint32_t f) {
-         if (d.vorhanden("6000401") && !istNull(d.v("6000401")) && !d.vorhanden("6000601")) d.L(f, "6000401");
+         if (d.vorhanden("6000401") && !istNull(d.b("6000401")) && !d.vorhanden("6000601")) d.L(f, "6000401");
      }},
     // VAT received below 7 per cent of the receipts subject to VAT, less one euro.
     {600250, ALLE, [](const Durchlauf& d, uint32_t f) {
@@ -128,7 +128,7 @@ const Pruefung kKopfUndEinnahmen[] = {
          }
      }},
     {600251, ab(2009), [](const Durchlauf& d, uint32_t f) {
-         if (d.hat("6001102") && !istNull(d.v("6001102")) && !d.hat("6000501")) d.K(f, "6000501");
+         if (d.hat("6001102") && !istNull(d.b("6001102")) && !d.hat("6000501")) d.K(f, "6000501");
      }},
     {600253, ab(2009), [](const Durchlauf& d, uint32_t f) {
          if (!d.hat("6001201")) d.K(f, "6001201");

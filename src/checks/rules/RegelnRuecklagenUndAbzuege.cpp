@@ -35,20 +35,20 @@ void pruefeZeilenVollstaendig(const Durchlauf& d, uint32_t f, const SchluesselLi
 // The total against the amounts of the rows 01 to 99 where they are present.
 void pruefeZeilensumme(const Durchlauf& d, uint32_t f, const std::string& summe, const std::string& betrag) {
     if (!d.vorhanden(summe)) return;
-    double zeilensumme = 0.0;
+    Betrag zeilensumme;
     bool gefunden = false;
     for (int32_t i = 1; i <= 99; ++i) {
         const std::string zeile = zeilenText(i);
         if (!d.vorhanden(betrag, zeile)) continue;
-        zeilensumme += d.v(betrag, zeile);
+        zeilensumme = zeilensumme + d.b(betrag, zeile);
         gefunden = true;
     }
-    if (gefunden && !annaehernd(zeilensumme, d.v(summe))) d.L(f, summe);
+    if (gefunden && !annaehernd(zeilensumme, d.b(summe))) d.L(f, summe);
 }
 
 // A carried amount against its source: L on both, the carried one first.
 void pruefeUebertrag(const Durchlauf& d, uint32_t f, const std::string& uebertrag, const std::string& quelle) {
-    if (!d.vorhanden(uebertrag) || !d.vorhanden(quelle) || annaehernd(d.v(uebertrag), d.v(quelle))) return;
+    if (!d.vorhanden(uebertrag) || !d.vorhanden(quelle) || annaehernd(d.b(uebertrag), d.b(quelle))) return;
     d.L(f, uebertrag);
     d.L(f, quelle);
 }
@@ -114,7 +114,7 @@ const Pruefung kRuecklagenUndAbzuege[] = {
     // unless fixed assets were sold or withdrawn.
     {600900, von(2005, 2009), [](const Durchlauf& d, uint32_t f) {
          if (!d.vorhanden("6006601") || cent(0.0 + d.v("6003801") + d.v("6003802")) <= 205000) return;
-         if (cent(d.v("6006601")) < cent(0.0 + d.v("6000901") + d.v("6001001")) && annaehernd(d.v("6000801"), 0.0))
+         if (cent(d.v("6006601")) < cent(0.0 + d.v("6000901") + d.v("6001001")) && annaehernd(d.b("6000801"), Betrag()))
              d.L(f, "6006601");
      }},
     {600901, ab(2010), [](const Durchlauf& d, uint32_t f) {

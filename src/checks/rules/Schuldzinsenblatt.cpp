@@ -39,6 +39,10 @@ double wert(const SchuldzinsenLauf& lauf, const char* feldkennung) {
     return holeZahlwert(lauf.block, lauf.jahrText, feldkennung, "01", lauf.lfdNrText);
 }
 
+Betrag betrag(const SchuldzinsenLauf& lauf, const char* feldkennung) {
+    return holeBetrag(lauf.block, lauf.jahrText, feldkennung, "01", lauf.lfdNrText);
+}
+
 KesuNumber zahl(const SchuldzinsenLauf& lauf, const char* feldkennung) {
     bool gefunden = false;
     return lauf.steuerFall.getFeldZahl(gefunden, feldkennung, lauf.lfdNr, 1);
@@ -46,7 +50,7 @@ KesuNumber zahl(const SchuldzinsenLauf& lauf, const char* feldkennung) {
 
 // Both lines present with amounts more than the tolerance apart.
 bool beideDaUndVerschieden(const SchuldzinsenLauf& lauf, const char* erstes, const char* zweites) {
-    return vorhanden(lauf, erstes) && vorhanden(lauf, zweites) && !annaehernd(wert(lauf, erstes), wert(lauf, zweites));
+    return vorhanden(lauf, erstes) && vorhanden(lauf, zweites) && !annaehernd(betrag(lauf, erstes), betrag(lauf, zweites));
 }
 
 void zwischensumme(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
@@ -95,12 +99,12 @@ void sechsProzent(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
 
 void keineZinsenOhneUeberentnahme(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
     if (!zinsenZuVergleichen(lauf) || !(wert(lauf, "6013301") < 0)) return;
-    if (!annaehernd(wert(lauf, "6013401"), 0.0)) meldeListe(lauf, p.fehlerNummer, {"6013401"});
+    if (!annaehernd(betrag(lauf, "6013401"), Betrag())) meldeListe(lauf, p.fehlerNummer, {"6013401"});
 }
 
 void restbetragAusUnterentnahmen(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
     if (!(vorhanden(lauf, "6012701") || vorhanden(lauf, "6012801")) || !vorhanden(lauf, "6013201")) return;
-    if (!annaehernd(wert(lauf, "6012701") - wert(lauf, "6012801"), wert(lauf, "6013201"))) {
+    if (!annaehernd(betrag(lauf, "6012701") - betrag(lauf, "6012801"), betrag(lauf, "6013201"))) {
         meldeListe(lauf, p.fehlerNummer, {"6013201"});
     }
 }
@@ -108,8 +112,9 @@ void restbetragAusUnterentnahmen(const SchuldzinsenLauf& lauf, const Zinspruefun
 void hoechstbetrag(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
     const bool zeilen = vorhanden(lauf, "6013501") || vorhanden(lauf, "6013601") || vorhanden(lauf, "6013701");
     if (!zeilen || !vorhanden(lauf, "6013801")) return;
-    const double rest = std::max(0.0, wert(lauf, "6013501") - wert(lauf, "6013601") - wert(lauf, "6013701"));
-    if (!annaehernd(rest, wert(lauf, "6013801"))) meldeListe(lauf, p.fehlerNummer, {"6013801"});
+    const Betrag rest =
+        std::max(Betrag(), betrag(lauf, "6013501") - betrag(lauf, "6013601") - betrag(lauf, "6013701"));
+    if (!annaehernd(rest, betrag(lauf, "6013801"))) meldeListe(lauf, p.fehlerNummer, {"6013801"});
 }
 
 void kuerzungsbetragFehlt(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
@@ -117,7 +122,7 @@ void kuerzungsbetragFehlt(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
 }
 
 void kuerzungsbetragFest(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
-    if (vorhanden(lauf, "6013501") && vorhanden(lauf, "6013701") && !annaehernd(wert(lauf, "6013701"), 2050.0)) {
+    if (vorhanden(lauf, "6013501") && vorhanden(lauf, "6013701") && !annaehernd(betrag(lauf, "6013701"), Betrag(2050))) {
         meldeListe(lauf, p.fehlerNummer, {"6013701"});
     }
 }
@@ -139,7 +144,7 @@ void uebernahmeInZeile71(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
 
 void ueberentnahmeUebertragen(const SchuldzinsenLauf& lauf, const Zinspruefung& p) {
     if (!vorhanden(lauf, "6012601") || wert(lauf, "6012601") < 0) return;
-    if (!vorhanden(lauf, "6012901") || !annaehernd(wert(lauf, "6012901"), wert(lauf, "6012601"))) {
+    if (!vorhanden(lauf, "6012901") || !annaehernd(betrag(lauf, "6012901"), betrag(lauf, "6012601"))) {
         meldeListe(lauf, p.fehlerNummer, {"6012601"});
     }
 }

@@ -6,6 +6,7 @@
 
 #include "HauptvordruckFall.h"
 #include "checks/MeldungAusgabe.h"
+#include "checks/Schrankennaehe.h"
 #include "kesu/exception/KesuException.h"
 
 namespace {
@@ -129,6 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
         mitEinnahmen("600271 receipts outside 0.001 of the total", 2008,
                      {{"6000101", "100,00"}, {"6000301", "200,00"}}, "300,002", {L(600271, "6001201")})),
     regelhilfen::NachName());
+
+// 600271 in the neighbourhood of its bound: the receipts against their total.
+std::vector<Fall> einnahmenAnDerSchranke() {
+    static const std::vector<schrankennaehe::Abstand> abstaende = schrankennaehe::um(schrankennaehe::kTausendstel);
+    std::vector<Fall> faelle;
+    for (const schrankennaehe::Abstand& a : abstaende) {
+        faelle.push_back(mitEinnahmen(a.name.c_str(), 2010, {{"6000101", a.vergleichswert}}, a.wert.c_str(),
+                                      a.innen ? std::vector<std::string>{} : std::vector<std::string>{L(600271, "6001201")}));
+    }
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Toleranzgrenze, KopfUndEinnahmenTest, ::testing::ValuesIn(einnahmenAnDerSchranke()),
+                         regelhilfen::NachName());
 
 // Malformed date texts end the run with the error of the text operation.
 class DatumsTexteTest : public HauptvordruckFall {};

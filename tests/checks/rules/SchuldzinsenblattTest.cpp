@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RegelsatzCFall.h"
+#include "checks/Schrankennaehe.h"
 
 namespace {
 
@@ -209,5 +210,25 @@ TEST_F(SchuldzinsenFlagTest, NeverResetsTheErrorFlag) {
     EXPECT_TRUE(sammler.meldungen().empty());
     EXPECT_EQ(fehlerFlag, 1);
 }
+
+// In the neighbourhood of the bound: line 42 against the sheet's result
+// (606471, 0.001) and, in 2006, the subtotal against its lines (606410, 2.01).
+std::vector<RegelFall> blattAnDerSchranke() {
+    static const std::vector<schrankennaehe::Abstand> tausendstel = schrankennaehe::um(schrankennaehe::kTausendstel);
+    static const std::vector<schrankennaehe::Abstand> alt = schrankennaehe::um(schrankennaehe::kAlt);
+    std::vector<RegelFall> faelle;
+    for (const schrankennaehe::Abstand& a : tausendstel) {
+        faelle.push_back({a.name.c_str(), 2009, {{"6003801", a.wert}, {"6013901", a.vergleichswert}},
+                          a.innen ? kKeine : std::vector<std::string>{liste(606471, "6013901"), liste(606471, "6003801")}});
+    }
+    for (const schrankennaehe::Abstand& a : alt) {
+        faelle.push_back({a.name.c_str(), 2006, {{"6012401", a.wert}, {"6012201", a.vergleichswert}},
+                          a.innen ? kKeine : std::vector<std::string>{liste(606410, "6012401")}});
+    }
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Toleranzgrenze, SchuldzinsenblattTest, ::testing::ValuesIn(blattAnDerSchranke()),
+                         regelhilfen::NachName());
 
 }  // namespace

@@ -1,7 +1,11 @@
 // Column totals of the asset schedule, through the whole rule set.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "AnlageverzeichnisFall.h"
+#include "checks/Schrankennaehe.h"
 
 namespace {
 
@@ -90,6 +94,57 @@ INSTANTIATE_TEST_SUITE_P(
               {"6007224", "2"}, {"6007011", "Acker"}, {"6007012", "1"}, {"6007013", "2"}},
              {listenMeldung(607707, {"6007013"}, 1, 1), anlageverzeichnis::exakteMeldung(607862, "6007224"),
               listenMeldung(607825, {"6007513"}, 1, 1), feldMeldung(608080, "6007519", 1, 1)}}),
+    regelhilfen::NachName());
+
+// The buildings' cost total against its column in the neighbourhood of the
+// bound: 0.001 from 2007 (607711), 2.01 in 2006 (606711).
+std::vector<Fall> gebaeudeAnDerSchranke() {
+    static const std::vector<schrankennaehe::Abstand> tausendstel = schrankennaehe::um(schrankennaehe::kTausendstel);
+    static const std::vector<schrankennaehe::Abstand> alt = schrankennaehe::um(schrankennaehe::kAlt);
+    std::vector<Fall> faelle;
+    for (const auto& [abstaende, jahr, fehler] : {std::make_tuple(&tausendstel, 2008, 607711u),
+                                                  std::make_tuple(&alt, 2006, 606711u)}) {
+        for (const schrankennaehe::Abstand& a : *abstaende) {
+            std::vector<std::string> meldungen;
+            if (!a.innen) meldungen.push_back(listenMeldung(fehler, {"6007033"}, 1, 1));
+            faelle.push_back(
+                {a.name.c_str(), jahr, gebaeude(a.wert.c_str(), a.vergleichswert.c_str(), "0"), meldungen});
+        }
+    }
+    return faelle;
+}
+
+INSTANTIATE_TEST_SUITE_P(Toleranzgrenze, SpaltensummenTest, ::testing::ValuesIn(gebaeudeAnDerSchranke()),
+                         regelhilfen::NachName());
+
+// A column of 99 rows, whose sum in doubles is not the sum of its decimals,
+// against a total on the bound or just inside it.
+std::vector<anlageverzeichnis::Feld> neunundneunzigZeilen(const char* betrag, const char* summe) {
+    std::vector<anlageverzeichnis::Feld> felder;
+    for (int32_t zeile = 1; zeile <= 99; ++zeile) {
+        felder.push_back({"6007031", "Halle", zeile});
+        felder.push_back({"6007032", betrag, zeile});
+    }
+    felder.push_back({"6007033", summe, 1});
+    return felder;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NeunundneunzigZeilen, SpaltensummenTest,
+    ::testing::Values(
+        Fall{"99 cents with a total on the bound", 2008, neunundneunzigZeilen("0,01", "0,991"),
+             {listenMeldung(607711, {"6007033"}, 1, 1)}},
+        Fall{"99 cents with a total just inside", 2008, neunundneunzigZeilen("0,01", "0,990999"), {}},
+        Fall{"99 cents with a total just inside below", 2008, neunundneunzigZeilen("0,01", "0,989001"), {}},
+        Fall{"99 tenths with a total on the bound below", 2008, neunundneunzigZeilen("0,1", "9,899"),
+             {listenMeldung(607711, {"6007033"}, 1, 1)}},
+        Fall{"a total near 10^9 on the bound", 2008, neunundneunzigZeilen("10101010,1", "999999999,901"),
+             {listenMeldung(607711, {"6007033"}, 1, 1)}},
+        Fall{"a total near 10^9 just inside", 2008, neunundneunzigZeilen("10101010,1", "999999999,9009999"), {}},
+        Fall{"2006: a total near 10^9 on the bound", 2006, neunundneunzigZeilen("10101010,1", "1000000001,91"),
+             {listenMeldung(606711, {"6007033"}, 1, 1)}},
+        Fall{"2006: a total near 10^9 just inside", 2006, neunundneunzigZeilen("10101010,1", "1000000001,909999"),
+             {}}),
     regelhilfen::NachName());
 
 }  // namespace
