@@ -1,7 +1,7 @@
 #pragma once
 // The groups of the asset schedule: description field, amount columns and
-// their totals in row 01. Rule set B and the asset-schedule totals of the
-// transfers both read this one table.
+// their totals in row 01. The rule sets Anlageverzeichnis and Schuldzinsen
+// and the asset-schedule totals of the transfers all read this one table.
 #include <array>
 #include <cstddef>
 

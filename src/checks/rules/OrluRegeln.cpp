@@ -1,8 +1,8 @@
 #include "checks/rules/OrluRegeln.h"
 
-#include "checks/rules/RegelnAnlageverzeichnis.h"
-#include "checks/rules/RegelnHauptvordruck.h"
-#include "checks/rules/RegelnSchuldzinsen.h"
+#include "checks/rules/anlageverzeichnis/RegelnAnlageverzeichnis.h"
+#include "checks/rules/hauptvordruck/RegelnHauptvordruck.h"
+#include "checks/rules/schuldzinsen/RegelnSchuldzinsen.h"
 
 namespace checkORLU {
 
