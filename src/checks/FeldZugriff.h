@@ -13,6 +13,9 @@
 
 namespace checkORLU {
 
+// The last row of a form instance; rows run from 1.
+constexpr int32_t kLetzteZeile = 99;
+
 // The address texts of a row ("01") and of a form instance ("00001").
 std::string zeilenText(int32_t zeile);
 std::string lfdNrText(uint32_t lfdNr);

@@ -1,6 +1,8 @@
 #pragma once
 // The key lists of the rule helpers: field-key texts in the order they are
 // asked, built by the caller for one call (not the host's FeldSchluesselListe).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -17,5 +19,16 @@ using ZeilenAnzahlen = std::map<std::string, int32_t>;
 // empty. Fewer than n + 1 texts is a caller's error and throws
 // std::invalid_argument.
 void setzeListe(SchluesselListe& liste, int32_t n, const std::vector<std::string>& texte);
+
+// The keys of a table row in order, up to the first nullptr.
+template <std::size_t N>
+SchluesselListe alsSchluesselListe(const std::array<const char*, N>& felder) {
+    SchluesselListe liste;
+    for (const char* feld : felder) {
+        if (feld == nullptr) break;
+        liste.push_back(feld);
+    }
+    return liste;
+}
 
 }  // namespace checkORLU

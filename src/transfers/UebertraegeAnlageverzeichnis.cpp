@@ -13,7 +13,7 @@ namespace {
 // and takes the pool items from 2009.
 void bildeSpaltensummen(const Blocklauf& lauf) {
     for (const Anlagegruppe& gruppe : kAnlagegruppen) {
-        if (!von(gruppe.vonJahr, gruppe.bisJahr).enthaelt(lauf.jahr)) continue;
+        if (!gruppe.jahre.enthaelt(lauf.jahr)) continue;
         for (std::size_t spalte = 0; spalte < gruppe.spalten; ++spalte) {
             const char* summenfeld = gruppe.summenfelder[spalte];
             if (summenfeld != nullptr) bildeSpaltensumme(lauf, gruppe.betragsfelder[spalte], summenfeld);

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "checks/Jahre.h"
+
 namespace checkORLU {
 
 struct Anlagegruppe {
@@ -13,10 +15,12 @@ struct Anlagegruppe {
     std::size_t spalten;                      // amount columns in use
     std::array<const char*, 7> betragsfelder;  // in the order rules test them
     std::array<const char*, 7> summenfelder;   // same order; nullptr: no total
-    int vonJahr;                               // years in which the row rule runs
-    int bisJahr;
+    Jahre jahre;                               // of the row rule and the transferred totals
 };
 
 extern const std::array<Anlagegruppe, 16> kAnlagegruppen;
+
+// The group of the table with that number (1 to 16).
+inline const Anlagegruppe& anlagegruppe(int nummer) { return kAnlagegruppen.at(static_cast<std::size_t>(nummer - 1)); }
 
 }  // namespace checkORLU

@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "hostapi/FehlerId.h"
+#include "checks/FeldZugriff.h"
+#include "checks/Jahre.h"
+#include "checks/rules/Anlagegruppen.h"
 #include "hostapi/RegelKennung.h"
-#include "kesu/data/FehlerSammler.h"
 #include "kesu/data/KESUSteuerFallBase.h"
 #include "kesu/kesubasis/KesuNumber.h"
 
@@ -14,10 +15,11 @@ namespace {
 
 using kesu::kesubasis::KesuNumber;
 
+using kesu::kesubasis::RegelKennung;
+
 constexpr int kImmaterielleGruppe = 8;
-constexpr int32_t kImmaterielleAbJahr = 2010;
-constexpr int32_t kSammelpostenAbJahr = 2009;
-constexpr int32_t kLetzteZeile = 99;
+constexpr Jahre kImmaterielleJahre = ab(2010);
+constexpr Jahre kSammelpostenJahre = ab(2009);
 
 struct ImmaterielleSumme {
     std::size_t spalte;  // of group 8
@@ -34,47 +36,27 @@ constexpr ImmaterielleSumme kImmaterielleSummen[] = {
     {5, 607871, 607872},  // 6007229 from 6007250, book value at the end
 };
 
-const KesuNumber& betrag(const Anlagelauf& lauf, const char* feld, int32_t zeile) {
-    bool gefunden = false;
-    return lauf.steuerFall.getFeldZahl(gefunden, feld, lauf.lfdNr, zeile);
+void pruefeSummeGegeben(const Formularlauf& lauf, const char* spalte, const char* summe, uint32_t fehlerNummer) {
+    if (eineZeileHat(lauf, spalte) && !hat(lauf, summe)) meldeFeld(lauf, RegelKennung(0), fehlerNummer, summe);
 }
 
-void melde(const Anlagelauf& lauf, int32_t regel, uint32_t fehlerNummer, const char* feld) {
-    lauf.fehlerFlag = 1;
-    lauf.fehlerSammler.addFeldFehler(kesu::kesubasis::RegelKennung(regel), kesu::kesubasis::FehlerId(fehlerNummer),
-                                     0, feld, lauf.lfdNr, 1, "");
-}
-
-bool spalteHatBetrag(const Anlagelauf& lauf, const char* spalte) {
-    for (int32_t zeile = 1; zeile <= kLetzteZeile; ++zeile) {
-        if (lauf.steuerFall.hatFeld(spalte, lauf.lfdNr, zeile)) return true;
-    }
-    return false;
-}
-
-void pruefeSummeGegeben(const Anlagelauf& lauf, const char* spalte, const char* summe, uint32_t fehlerNummer) {
-    if (spalteHatBetrag(lauf, spalte) && !lauf.steuerFall.hatFeld(summe, lauf.lfdNr, 1)) {
-        melde(lauf, 0, fehlerNummer, summe);
-    }
-}
-
-void pruefeSummeExakt(const Anlagelauf& lauf, const char* spalte, const char* summe, uint32_t fehlerNummer) {
+void pruefeSummeExakt(const Formularlauf& lauf, const char* spalte, const char* summe, uint32_t fehlerNummer) {
     KesuNumber spaltensumme(0);
     bool gefunden = false;
     for (int32_t zeile = 1; zeile <= kLetzteZeile; ++zeile) {
-        if (!lauf.steuerFall.hatFeld(spalte, lauf.lfdNr, zeile)) continue;
-        spaltensumme += betrag(lauf, spalte, zeile);
+        if (!hat(lauf, spalte, zeile)) continue;
+        spaltensumme += zahl(lauf, spalte, zeile);
         gefunden = true;
     }
-    if (gefunden && lauf.steuerFall.hatFeld(summe, lauf.lfdNr, 1) && betrag(lauf, summe, 1) != spaltensumme) {
-        melde(lauf, 0, fehlerNummer, summe);
+    if (gefunden && hat(lauf, summe) && zahl(lauf, summe) != spaltensumme) {
+        meldeFeld(lauf, RegelKennung(0), fehlerNummer, summe);
     }
 }
 
 }  // namespace
 
-void pruefeImmaterielleSummen(const Anlagelauf& lauf) {
-    if (lauf.jahr < kImmaterielleAbJahr) return;
+void pruefeImmaterielleSummen(const Formularlauf& lauf) {
+    if (!kImmaterielleJahre.enthaelt(lauf.jahr)) return;
     const Anlagegruppe& gruppe = anlagegruppe(kImmaterielleGruppe);
     for (const ImmaterielleSumme& regel : kImmaterielleSummen) {
         const char* spalte = gruppe.betragsfelder[regel.spalte];
@@ -84,15 +66,14 @@ void pruefeImmaterielleSummen(const Anlagelauf& lauf) {
     }
 }
 
-void pruefeSammelpostenGegenHauptvordruck(const Anlagelauf& lauf) {
-    if (lauf.jahr < kSammelpostenAbJahr) return;
+void pruefeSammelpostenGegenHauptvordruck(const Formularlauf& lauf) {
+    if (!kSammelpostenJahre.enthaelt(lauf.jahr)) return;
     const char* const anlageverzeichnis = "6017399";
     const char* const hauptvordruck = "6003302";
-    const kesu::data::KESUSteuerFallBase& fall = lauf.steuerFall;
-    if (!fall.hatFeld(anlageverzeichnis, lauf.lfdNr, 1) || !fall.hatFeld(hauptvordruck, lauf.lfdNr, 1)) return;
-    // A copy: the case may answer every amount in the same place.
-    const KesuNumber abschreibung = betrag(lauf, anlageverzeichnis, 1);
-    if (abschreibung != betrag(lauf, hauptvordruck, 1)) melde(lauf, 1, 607846, hauptvordruck);
+    if (!hat(lauf, anlageverzeichnis) || !hat(lauf, hauptvordruck)) return;
+    if (zahl(lauf, anlageverzeichnis) != zahl(lauf, hauptvordruck)) {
+        meldeFeld(lauf, RegelKennung(1), 607846, hauptvordruck);
+    }
 }
 
 }  // namespace checkORLU

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "checks/Summenpruefungen.h"
+#include "checks/rules/Anlagegruppen.h"
 #include "checks/rules/FehlerNummernJeJahr.h"
 
 namespace checkORLU {
@@ -29,7 +30,7 @@ constexpr Gruppensumme kGruppensummen[] = {
 
 }  // namespace
 
-void pruefeGruppensummen(const Anlagelauf& lauf) {
+void pruefeGruppensummen(const Formularlauf& lauf) {
     for (const Gruppensumme& regel : kGruppensummen) {
         const uint32_t fehlerNummer = fehlerNummerImJahr(regel.fehlerNummern, lauf.jahr);
         if (fehlerNummer == kNichtGeprueft) continue;

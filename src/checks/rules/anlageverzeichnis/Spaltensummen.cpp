@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "checks/Summenpruefungen.h"
+#include "checks/rules/Anlagegruppen.h"
 #include "checks/rules/FehlerNummernJeJahr.h"
 
 namespace checkORLU {
@@ -102,7 +103,7 @@ constexpr Spaltensumme kSpaltensummen[] = {
 
 }  // namespace
 
-void pruefeSpaltensummen(const Anlagelauf& lauf, int vonGruppe, int bisGruppe) {
+void pruefeSpaltensummen(const Formularlauf& lauf, int vonGruppe, int bisGruppe) {
     for (const Spaltensumme& regel : kSpaltensummen) {
         if (regel.gruppe < vonGruppe || regel.gruppe > bisGruppe) continue;
         const uint32_t fehlerNummer = fehlerNummerImJahr(regel.fehlerNummern, lauf.jahr);

@@ -5,10 +5,8 @@
 #include "checks/FeldZugriff.h"
 #include "checks/MeldenWennVorhanden.h"
 #include "checks/Vorhandensein.h"
-#include "hostapi/FehlerId.h"
+#include "checks/rules/Anlagegruppen.h"
 #include "hostapi/RegelKennung.h"
-#include "kesu/data/FehlerSammler.h"
-#include "kesu/data/KESUSteuerFallBase.h"
 
 namespace checkORLU {
 namespace {
@@ -18,11 +16,11 @@ struct Zeile {
     std::string text;
 };
 
-using Zeilenregel = void (*)(const Anlagelauf&, const Anlagegruppe&, const Zeile&, uint32_t fehlerNummer);
+using Zeilenregel = void (*)(const Formularlauf&, const Anlagegruppe&, const Zeile&, uint32_t fehlerNummer);
 
 // Amounts without a description: one list report per present amount, in
 // column order.
-void meldeBetraegeOhneBezeichnung(const Anlagelauf& lauf, const Anlagegruppe& gruppe, const Zeile& zeile,
+void meldeBetraegeOhneBezeichnung(const Formularlauf& lauf, const Anlagegruppe& gruppe, const Zeile& zeile,
                                   uint32_t fehlerNummer) {
     if (istVorhanden(lauf.block, lauf.jahrText, gruppe.bezeichnungsfeld, zeile.text, lauf.lfdNrText) != 0) return;
     const SchluesselListe betraege(gruppe.betragsfelder.begin(), gruppe.betragsfelder.begin() + gruppe.spalten);
@@ -33,17 +31,15 @@ void meldeBetraegeOhneBezeichnung(const Anlagelauf& lauf, const Anlagegruppe& gr
 
 // The pool items ask the case directly and report the row once, on the
 // description.
-void meldeSammelpostenOhneBezeichnung(const Anlagelauf& lauf, const Anlagegruppe& gruppe, const Zeile& zeile,
+void meldeSammelpostenOhneBezeichnung(const Formularlauf& lauf, const Anlagegruppe& gruppe, const Zeile& zeile,
                                       uint32_t fehlerNummer) {
-    if (lauf.steuerFall.hatFeld(gruppe.bezeichnungsfeld, lauf.lfdNr, zeile.nummer)) return;
+    if (hat(lauf, gruppe.bezeichnungsfeld, zeile.nummer)) return;
     bool betragVorhanden = false;
     for (std::size_t i = 0; i < gruppe.spalten && !betragVorhanden; ++i) {
-        betragVorhanden = lauf.steuerFall.hatFeld(gruppe.betragsfelder[i], lauf.lfdNr, zeile.nummer);
+        betragVorhanden = hat(lauf, gruppe.betragsfelder[i], zeile.nummer);
     }
     if (!betragVorhanden) return;
-    lauf.fehlerFlag = 1;
-    lauf.fehlerSammler.addFeldFehler(kesu::kesubasis::RegelKennung(1), kesu::kesubasis::FehlerId(fehlerNummer), 0,
-                                     gruppe.bezeichnungsfeld, lauf.lfdNr, zeile.nummer, "");
+    meldeFeld(lauf, kesu::kesubasis::RegelKennung(1), fehlerNummer, gruppe.bezeichnungsfeld, zeile.nummer);
 }
 
 struct Zeilenpruefung {
@@ -74,11 +70,11 @@ constexpr Zeilenpruefung kZeilenpruefungen[] = {
 
 }  // namespace
 
-void pruefeZeilenvollstaendigkeit(const Anlagelauf& lauf, int32_t zeile) {
+void pruefeZeilenvollstaendigkeit(const Formularlauf& lauf, int32_t zeile) {
     const Zeile z{zeile, zeilenText(zeile)};
     for (const Zeilenpruefung& pruefung : kZeilenpruefungen) {
         const Anlagegruppe& gruppe = anlagegruppe(pruefung.gruppe);
-        if (lauf.jahr < gruppe.vonJahr || lauf.jahr > gruppe.bisJahr) continue;
+        if (!gruppe.jahre.enthaelt(lauf.jahr)) continue;
         pruefung.regel(lauf, gruppe, z, pruefung.fehlerNummer);
     }
 }

@@ -3,12 +3,12 @@
 // description.
 #include <cstdint>
 
-#include "checks/rules/Anlagelauf.h"
+#include "checks/rules/Formularlauf.h"
 
 namespace checkORLU {
 
 // One row (1 to 99) of the form instance, the groups in table order, each in
 // the years of its row rule.
-void pruefeZeilenvollstaendigkeit(const Anlagelauf& lauf, int32_t zeile);
+void pruefeZeilenvollstaendigkeit(const Formularlauf& lauf, int32_t zeile);
 
 }  // namespace checkORLU

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "checks/Feldwerte.h"
 #include "checks/Vorhandensein.h"
 #include "hostapi/FeldSchluesselListe.h"
 
@@ -76,21 +75,21 @@ constexpr Paarregel kLetztePaare[] = {
     {606958, "Orlu_606958", P, {"6007372"}, {"6007321", "6007341", "6007361"}, "6007372"},
 };
 
-bool einesVorhanden(const SchuldzinsenLauf& lauf, const Felder& felder) {
+bool einesVorhanden(const Formularlauf& lauf, const Felder& felder) {
     for (const char* feld : felder) {
         if (feld != nullptr && hat(lauf, feld)) return true;
     }
     return false;
 }
 
-bool verschieden(const SchuldzinsenLauf& lauf, const char* erstes, const char* zweites) {
+bool verschieden(const Formularlauf& lauf, const char* erstes, const char* zweites) {
     if (!hat(lauf, erstes) || !hat(lauf, zweites)) return false;
-    const double a = holeZahlwert(lauf.block, lauf.jahrText, erstes, "01", lauf.lfdNrText);
-    const double b = holeZahlwert(lauf.block, lauf.jahrText, zweites, "01", lauf.lfdNrText);
+    const double a = wert(lauf, erstes);
+    const double b = wert(lauf, zweites);
     return !(a == b);  // no tolerance; unordered values differ too
 }
 
-bool teilweiseVorhanden(const SchuldzinsenLauf& lauf, const Felder& felder) {
+bool teilweiseVorhanden(const Formularlauf& lauf, const Felder& felder) {
     std::string liste;
     for (const char* feld : felder) {
         if (feld != nullptr) liste += (liste.empty() ? "" : ";") + std::string(feld);
@@ -99,7 +98,7 @@ bool teilweiseVorhanden(const SchuldzinsenLauf& lauf, const Felder& felder) {
                               static_cast<uint32_t>(lauf.lfdNr), 1);
 }
 
-bool verletzt(const SchuldzinsenLauf& lauf, const Paarregel& regel) {
+bool verletzt(const Formularlauf& lauf, const Paarregel& regel) {
     switch (regel.art) {
         case Paarart::paar:
             return einesVorhanden(lauf, regel.ausloeser) && !einesVorhanden(lauf, regel.fehlende);
@@ -112,7 +111,7 @@ bool verletzt(const SchuldzinsenLauf& lauf, const Paarregel& regel) {
 }
 
 template <std::size_t N>
-void pruefePaare(const SchuldzinsenLauf& lauf, const Paarregel (&regeln)[N]) {
+void pruefePaare(const Formularlauf& lauf, const Paarregel (&regeln)[N]) {
     for (const Paarregel& regel : regeln) {
         if (verletzt(lauf, regel)) meldeBenannt(lauf, regel.regelName, regel.fehlerNummer, regel.meldefeld);
     }
@@ -120,8 +119,8 @@ void pruefePaare(const SchuldzinsenLauf& lauf, const Paarregel (&regeln)[N]) {
 
 }  // namespace
 
-void pruefeErstePaare2010(const SchuldzinsenLauf& lauf) { pruefePaare(lauf, kErstePaare); }
+void pruefeErstePaare2010(const Formularlauf& lauf) { pruefePaare(lauf, kErstePaare); }
 
-void pruefeLetztePaare2010(const SchuldzinsenLauf& lauf) { pruefePaare(lauf, kLetztePaare); }
+void pruefeLetztePaare2010(const Formularlauf& lauf) { pruefePaare(lauf, kLetztePaare); }
 
 }  // namespace checkORLU

@@ -3,11 +3,11 @@
 // must come with another one), with the equality and the partial rules among
 // them. The first group runs right after the interest sheet's checks, the
 // second one last.
-#include "checks/rules/SchuldzinsenLauf.h"
+#include "checks/rules/Formularlauf.h"
 
 namespace checkORLU {
 
-void pruefeErstePaare2010(const SchuldzinsenLauf& lauf);
-void pruefeLetztePaare2010(const SchuldzinsenLauf& lauf);
+void pruefeErstePaare2010(const Formularlauf& lauf);
+void pruefeLetztePaare2010(const Formularlauf& lauf);
 
 }  // namespace checkORLU

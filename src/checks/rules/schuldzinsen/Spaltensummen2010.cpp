@@ -32,16 +32,7 @@ constexpr Spaltenregeln kSpaltenregeln[] = {
     {16, {606941, 606942, 606943, 606944}},                          // current assets
 };
 
-constexpr int32_t kLetzteZeile = 99;
-
-bool eineZeileHat(const SchuldzinsenLauf& lauf, const std::string& feldkennung) {
-    for (int32_t zeile = 1; zeile <= kLetzteZeile; ++zeile) {
-        if (hat(lauf, feldkennung, zeile)) return true;
-    }
-    return false;
-}
-
-void pruefeSpalte(const SchuldzinsenLauf& lauf, uint32_t fehlerNummer, const char* detailfeld,
+void pruefeSpalte(const Formularlauf& lauf, uint32_t fehlerNummer, const char* detailfeld,
                   const char* summenfeld) {
     if (eineZeileHat(lauf, detailfeld) && !hat(lauf, summenfeld)) {
         meldeBenannt(lauf, "Orlu_" + std::to_string(fehlerNummer), fehlerNummer, summenfeld);
@@ -50,9 +41,9 @@ void pruefeSpalte(const SchuldzinsenLauf& lauf, uint32_t fehlerNummer, const cha
 
 }  // namespace
 
-void pruefeSpaltensummen2010(const SchuldzinsenLauf& lauf) {
+void pruefeSpaltensummen2010(const Formularlauf& lauf) {
     for (const Spaltenregeln& regeln : kSpaltenregeln) {
-        const Anlagegruppe& gruppe = kAnlagegruppen.at(static_cast<std::size_t>(regeln.gruppe - 1));
+        const Anlagegruppe& gruppe = anlagegruppe(regeln.gruppe);
         std::size_t regel = 0;
         for (std::size_t spalte = 0; spalte < gruppe.spalten; ++spalte) {
             if (gruppe.summenfelder[spalte] == nullptr) continue;
