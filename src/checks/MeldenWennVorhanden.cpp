@@ -2,10 +2,9 @@
 
 #include "base/Conversions.h"
 #include "checks/FeldZugriff.h"
+#include "checks/MeldeFehlerFeldDirekt.h"
 #include "checks/Vorhandensein.h"
-#include "hostapi/FehlerId.h"
 #include "hostapi/RegelKennung.h"
-#include "kesu/data/FehlerSammler.h"
 #include "kesu/data/KESUSteuerFallBase.h"
 
 namespace checkORLU {
@@ -99,9 +98,8 @@ bool pruefePflichtfeld(kesu::data::KESUSteuerFallBase& steuerFall, kesu::data::F
                        uint32_t fehlerNummer, int32_t& fehlerFlag, const std::string& feldkennung, int32_t lfdNr,
                        int32_t zeile) {
     if (steuerFall.hatFeld(feldkennung, lfdNr, zeile)) return true;
-    fehlerSammler.addFeldFehler(kesu::kesubasis::RegelKennung(std::string()), kesu::kesubasis::FehlerId(fehlerNummer),
-                                0, feldkennung, lfdNr, zeile, "");
-    fehlerFlag = 1;
+    meldeFehlerFeldDirekt(fehlerSammler, fehlerFlag, kesu::kesubasis::RegelKennung(std::string()), fehlerNummer,
+                          feldkennung, lfdNr, zeile);
     return false;
 }
 

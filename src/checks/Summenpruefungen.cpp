@@ -5,13 +5,12 @@
 
 #include "base/NumberTexts.h"
 #include "checks/FeldZugriff.h"
+#include "checks/MeldeFehlerFeldDirekt.h"
 #include "checks/Feldwerte.h"
 #include "checks/Summen.h"
 #include "checks/Toleranz.h"
 #include "checks/Vorhandensein.h"
-#include "hostapi/FehlerId.h"
 #include "hostapi/RegelKennung.h"
-#include "kesu/data/FehlerSammler.h"
 #include "kesu/data/FeldListenFunktionen.h"
 #include "kesu/data/KESUSteuerFallBase.h"
 
@@ -92,9 +91,8 @@ bool summeAngegebenSonstMelden(kesu::data::KESUSteuerFallBase& steuerFall, kesu:
     if (kesu::kesubasis::checkSummeNichtAngegeben(steuerFall, summenKennung, liste, lfdNr, ersteZeile, letzteZeile)) {
         return true;
     }
-    fehlerSammler.addFeldFehler(kesu::kesubasis::RegelKennung(std::string()), kesu::kesubasis::FehlerId(fehlerNummer),
-                                0, summenKennung, static_cast<int32_t>(lfdNr), static_cast<int32_t>(meldeZeile), "");
-    fehlerFlag = 1;
+    meldeFehlerFeldDirekt(fehlerSammler, fehlerFlag, kesu::kesubasis::RegelKennung(std::string()), fehlerNummer,
+                          summenKennung, static_cast<int32_t>(lfdNr), static_cast<int32_t>(meldeZeile));
     return false;
 }
 

@@ -4,7 +4,7 @@
 #include "base/NumberTexts.h"
 #include "base/Strings.h"
 #include "checks/FeldZugriff.h"
-#include "checks/Feldwerte.h"
+#include "checks/MeldeFehlerFeldDirekt.h"
 #include "checks/Toleranz.h"
 #include "checks/Vorhandensein.h"
 #include "checks/rules/hauptvordruck/MeldeFehlerFeldlisteDirekt.h"
@@ -19,76 +19,68 @@ using kesu::kesubasis::FehlerId;
 using kesu::kesubasis::FeldSchluesselListe;
 using kesu::kesubasis::RegelKennung;
 
+// The main form's rules take the period's year as the period states it.
 Durchlauf::Durchlauf(kesu::data::KESUSteuerFallBase& steuerFall, const OrdnungsBegriffSatz& satz,
                      const kesu::kesuplugin::Veranlagungszeitraum& veranlagungszeitraum,
                      kesu::data::FehlerSammler& fehlerSammler, int32_t& fehlerFlag, int32_t lfdNr)
-    : steuerFall_(steuerFall),
-      block_(satz.daten()),
-      jahrText_(veranlagungszeitraum.getText()),
-      fehlerSammler_(fehlerSammler),
-      fehlerFlag_(fehlerFlag),
-      jahr_(veranlagungszeitraum.getJahr()),
-      lfdNr_(lfdNr),
-      lfdNrText_(kesu::util::padDigits(kesu::util::longToString(lfdNr), 5)) {}
+    : lauf_(formularlauf(steuerFall, satz, veranlagungszeitraum.getText(), veranlagungszeitraum.getJahr(),
+                         fehlerSammler, fehlerFlag, lfdNr)) {}
 
 bool Durchlauf::vorhanden(const std::string& feldkennung, const std::string& zeile) const {
-    return istVorhanden(block_, jahrText_, feldkennung, zeile, lfdNrText_) == 1;
+    return checkORLU::vorhanden(lauf_, feldkennung, zeile);
 }
 
 bool Durchlauf::einesVorhanden(const SchluesselListe& liste) const {
-    return einesVorhandenGleich(liste, block_, jahrText_, "01", lfdNrText_, 1);
+    return einesVorhandenGleich(liste, lauf_.block, lauf_.jahrText, "01", lauf_.lfdNrText, 1);
 }
 
-bool Durchlauf::hat(const std::string& feldkennung) const { return steuerFall_.hatFeld(feldkennung, lfdNr_, 1); }
+bool Durchlauf::hat(const std::string& feldkennung) const { return checkORLU::hat(lauf_, feldkennung); }
 
-bool Durchlauf::hat1(const std::string& feldkennung) const { return steuerFall_.hatFeld(feldkennung, 1, 1); }
+bool Durchlauf::hat1(const std::string& feldkennung) const { return lauf_.steuerFall.hatFeld(feldkennung, 1, 1); }
 
 double Durchlauf::v(const std::string& feldkennung, const std::string& zeile) const {
-    return holeZahlwert(block_, jahrText_, feldkennung, zeile, lfdNrText_);
+    return wert(lauf_, feldkennung, zeile);
 }
 
 Betrag Durchlauf::b(const std::string& feldkennung, const std::string& zeile) const {
-    return holeBetrag(block_, jahrText_, feldkennung, zeile, lfdNrText_);
+    return betrag(lauf_, feldkennung, zeile);
 }
 
-KesuNumber Durchlauf::n(const std::string& feldkennung) const {
-    bool gefunden = false;
-    return steuerFall_.getFeldZahl(gefunden, feldkennung, lfdNr_, 1);
-}
+KesuNumber Durchlauf::n(const std::string& feldkennung) const { return zahl(lauf_, feldkennung); }
 
 std::string Durchlauf::s(const std::string& feldkennung, const std::string& zeile) const {
-    return holeTextwert(block_, jahrText_, feldkennung, zeile, lfdNrText_);
+    return holeTextwert(lauf_.block, lauf_.jahrText, feldkennung, zeile, lauf_.lfdNrText);
 }
 
 std::string Durchlauf::t(const std::string& feldkennung) const {
     bool gefunden = false;
-    return steuerFall_.getFeldWert(gefunden, feldkennung, lfdNr_, 1);
+    return lauf_.steuerFall.getFeldWert(gefunden, feldkennung, lauf_.lfdNr, 1);
 }
 
 std::string Durchlauf::t1(const std::string& feldkennung) const {
     bool gefunden = false;
-    return steuerFall_.getFeldWert(gefunden, feldkennung, 1, 1);
+    return lauf_.steuerFall.getFeldWert(gefunden, feldkennung, 1, 1);
 }
 
 bool Durchlauf::keinesVon(const std::string& listenText) const {
-    return nichtAngegeben(steuerFall_, FeldSchluesselListe(listenText), lfdNr_, 1);
+    return nichtAngegeben(lauf_.steuerFall, FeldSchluesselListe(listenText), lauf_.lfdNr, 1);
 }
 
 bool Durchlauf::einesVon(const std::string& listenText) const {
-    return angegeben(steuerFall_, FeldSchluesselListe(listenText), lfdNr_, 1);
+    return angegeben(lauf_.steuerFall, FeldSchluesselListe(listenText), lauf_.lfdNr, 1);
 }
 
 bool Durchlauf::teilweise(const std::string& listenText) const {
-    return teilweiseAngegeben(steuerFall_, FeldSchluesselListe(listenText), lfdNr_, 1);
+    return teilweiseAngegeben(lauf_.steuerFall, FeldSchluesselListe(listenText), lauf_.lfdNr, 1);
 }
 
 bool Durchlauf::teilweise1(const std::string& listenText) const {
-    return teilweiseAngegeben(steuerFall_, FeldSchluesselListe(listenText), 1, 1);
+    return teilweiseAngegeben(lauf_.steuerFall, FeldSchluesselListe(listenText), 1, 1);
 }
 
 void Durchlauf::L(uint32_t fehlerNummer, const std::string& feldkennung, const std::string& zeile) const {
-    fehlerFlag_ = 1;
-    meldeFehlerFeldliste(block_, jahrText_, feldkennung, zeile, lfdNrText_, fehlerNummer, 0);
+    lauf_.fehlerFlag = 1;
+    meldeFehlerFeldliste(lauf_.block, lauf_.jahrText, feldkennung, zeile, lauf_.lfdNrText, fehlerNummer, 0);
 }
 
 void Durchlauf::W(uint32_t fehlerNummer, const std::string& zeile) const {
@@ -96,28 +88,22 @@ void Durchlauf::W(uint32_t fehlerNummer, const std::string& zeile) const {
 }
 
 void Durchlauf::K(uint32_t fehlerNummer, const std::string& feldkennung) const {
-    feldFehler(RegelKennung(1), fehlerNummer, feldkennung, lfdNr_);
+    meldeFeld(lauf_, RegelKennung(1), fehlerNummer, feldkennung);
 }
 
 void Durchlauf::K1(uint32_t fehlerNummer, const std::string& feldkennung) const {
-    feldFehler(RegelKennung(1), fehlerNummer, feldkennung, 1);
+    meldeFehlerFeldDirekt(lauf_.fehlerSammler, lauf_.fehlerFlag, RegelKennung(1), fehlerNummer, feldkennung, 1, 1);
 }
 
 void Durchlauf::N(uint32_t fehlerNummer, const std::string& regelName, const std::string& feldkennung) const {
-    feldFehler(RegelKennung(regelName), fehlerNummer, feldkennung, lfdNr_);
+    meldeFeld(lauf_, RegelKennung(regelName), fehlerNummer, feldkennung);
 }
 
 void Durchlauf::D(uint32_t fehlerNummer, const std::string& regelName, const std::string& feldkennung,
                   int32_t zeile) const {
-    fehlerFlag_ = 1;
-    meldeFehlerFeldlisteDirekt(fehlerSammler_, RegelKennung(regelName), FehlerId(fehlerNummer),
-                               FeldSchluesselListe(feldkennung), kesu::util::atolString(lfdNrText_), zeile, "");
-}
-
-void Durchlauf::feldFehler(const RegelKennung& code, uint32_t fehlerNummer, const std::string& feldkennung,
-                           int32_t lfdNr) const {
-    fehlerFlag_ = 1;
-    fehlerSammler_.addFeldFehler(code, FehlerId(fehlerNummer), 0, feldkennung, lfdNr, 1, "");
+    lauf_.fehlerFlag = 1;
+    meldeFehlerFeldlisteDirekt(lauf_.fehlerSammler, RegelKennung(regelName), FehlerId(fehlerNummer),
+                               FeldSchluesselListe(feldkennung), kesu::util::atolString(lauf_.lfdNrText), zeile, "");
 }
 
 bool istNull(const Betrag& x) { return annaehernd(Betrag(), x); }

@@ -11,6 +11,7 @@
 #include "checks/Jahre.h"
 #include "checks/OrdnungsBegriffSatz.h"
 #include "checks/SchluesselListe.h"
+#include "checks/rules/Formularlauf.h"
 #include "hostapi/RegelKennung.h"
 #include "hostapi/Veranlagungszeitraum.h"
 #include "kesu/data/Forward.h"
@@ -20,18 +21,19 @@ namespace checkORLU::hauptvordruck {
 
 using kesu::kesubasis::KesuNumber;
 
-// One pass of the rules over one form instance. Field tests without a row
-// address row 01 of the instance. Every report shape sets the error flag to 1
-// before it reports.
+// One pass of the rules over one form instance: the shared per-instance
+// context with the terms of this rule set. Field tests without a row address
+// row 01 of the instance. Every report shape sets the error flag to 1 before
+// it reports.
 class Durchlauf {
 public:
     Durchlauf(kesu::data::KESUSteuerFallBase& steuerFall, const OrdnungsBegriffSatz& satz,
               const kesu::kesuplugin::Veranlagungszeitraum& veranlagungszeitraum,
               kesu::data::FehlerSammler& fehlerSammler, int32_t& fehlerFlag, int32_t lfdNr);
 
-    int32_t jahr() const { return jahr_; }
-    int32_t lfdNr() const { return lfdNr_; }
-    kesu::data::KESUSteuerFallBase& steuerFall() const { return steuerFall_; }
+    int32_t jahr() const { return lauf_.jahr; }
+    int32_t lfdNr() const { return lauf_.lfdNr; }
+    kesu::data::KESUSteuerFallBase& steuerFall() const { return lauf_.steuerFall; }
 
     // present: the current case holds the field (istVorhanden).
     bool vorhanden(const std::string& feldkennung, const std::string& zeile = "01") const;
@@ -73,17 +75,7 @@ public:
            int32_t zeile = 1) const;
 
 private:
-    void feldFehler(const kesu::kesubasis::RegelKennung& code, uint32_t fehlerNummer, const std::string& feldkennung,
-                    int32_t lfdNr) const;
-
-    kesu::data::KESUSteuerFallBase& steuerFall_;
-    const char* block_;
-    std::string jahrText_;
-    kesu::data::FehlerSammler& fehlerSammler_;
-    int32_t& fehlerFlag_;
-    int32_t jahr_;
-    int32_t lfdNr_;
-    std::string lfdNrText_;
+    Formularlauf lauf_;
 };
 
 // x within 0.001 of 0.
