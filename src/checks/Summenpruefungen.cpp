@@ -40,28 +40,24 @@ struct Zeilensumme {
     bool gefunden = false;
 };
 
-struct Vergleich {
-    bool (*innerhalb)(const Betrag&, const Betrag&);
-    uint32_t fehlerNummer;
-};
-
-// The tolerance and the error number of a year; none before 2005, and none
-// in 2005 and 2006 for a rule without a number for them.
-std::optional<Vergleich> vergleichImJahr(int32_t jahr, uint32_t fehlerNummerAlt, uint32_t fehlerNummer) {
-    if ((jahr == 2005 || jahr == 2006) && fehlerNummerAlt != 0) return Vergleich{annaeherndAlt, fehlerNummerAlt};
-    if (jahr >= 2007) return Vergleich{annaehernd, fehlerNummer};
+// The choice by year of the forms with two numbers.
+std::optional<Summenvergleich> vergleichImJahr(const std::string& jahrText, uint32_t fehlerNummerAlt,
+                                               uint32_t fehlerNummer) {
+    const int32_t jahr = kesu::util::atoiString(jahrText);
+    if ((jahr == 2005 || jahr == 2006) && fehlerNummerAlt != 0) return Summenvergleich{annaeherndAlt, fehlerNummerAlt};
+    if (jahr >= 2007) return Summenvergleich{annaehernd, fehlerNummer};
     return std::nullopt;
 }
 
 Zeilensumme summiere(const SchluesselListe& quellen, const std::string& ziel, Bedingung bedingung,
-                     BlockZeiger block, const std::string& jahr, const std::string& lfdNr, bool alleZeilen) {
+                     BlockZeiger block, const std::string& jahr, const std::string& lfdNr, Quellzeilen zeilen) {
     // The target stands in row "01" whatever row is summed: asked once, not per row.
     const bool zielVorhanden = istVorhanden(block, jahr, ziel, kZielZeile, lfdNr) == 1;
     Zeilensumme ergebnis;
     if (bedingung == Bedingung::zielUndQuelle && !zielVorhanden) return ergebnis;
     const bool jedeZeile = bedingung == Bedingung::zielOderQuelle && zielVorhanden;
-    const int32_t zeilen = alleZeilen ? 99 : 1;
-    for (int32_t i = 1; i <= zeilen; ++i) {
+    const int32_t letzteZeile = zeilen == Quellzeilen::alleZeilen ? kLetzteZeile : 1;
+    for (int32_t i = 1; i <= letzteZeile; ++i) {
         const std::string zeile = zeilenText(i);
         if (!jedeZeile && !einesVorhandenGleich(quellen, block, jahr, zeile, lfdNr, 1)) continue;
         ergebnis.summe = ergebnis.summe + summeBetraegeZeile(quellen, zeile, block, jahr, lfdNr);
@@ -71,16 +67,14 @@ Zeilensumme summiere(const SchluesselListe& quellen, const std::string& ziel, Be
 }
 
 void vergleicheMitZiel(const Betrag& summe, const std::string& ziel, BlockZeiger block, const std::string& jahr,
-                       const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
-                       uint32_t fehlerNummer, Meldung meldung) {
-    const std::optional<Vergleich> vergleich =
-        vergleichImJahr(kesu::util::atoiString(jahr), fehlerNummerAlt, fehlerNummer);
-    if (!vergleich || vergleich->innerhalb(holeBetrag(block, jahr, ziel, kZielZeile, lfdNr), summe)) return;
+                       const std::string& lfdNr, int32_t& fehlerFlag, const Summenvergleich& vergleich,
+                       Meldung meldung) {
+    if (vergleich.innerhalb(holeBetrag(block, jahr, ziel, kZielZeile, lfdNr), summe)) return;
     fehlerFlag = 1;
     if (meldung == Meldung::feldliste) {
-        meldeFehlerFeldliste(block, jahr, ziel, kZielZeile, lfdNr, vergleich->fehlerNummer, 0);
+        meldeFehlerFeldliste(block, jahr, ziel, kZielZeile, lfdNr, vergleich.fehlerNummer, 0);
     } else {
-        meldeFehlerFeld(block, jahr, ziel, kZielZeile, lfdNr, vergleich->fehlerNummer);
+        meldeFehlerFeld(block, jahr, ziel, kZielZeile, lfdNr, vergleich.fehlerNummer);
     }
 }
 
@@ -99,66 +93,94 @@ bool summeAngegebenSonstMelden(kesu::data::KESUSteuerFallBase& steuerFall, kesu:
 }  // namespace
 
 void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, BlockZeiger block,
-                 const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
-                 uint32_t fehlerNummer, bool alleZeilen) {
-    const Zeilensumme summe = summiere(quellen, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, alleZeilen);
+                 const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag,
+                 const Summenvergleich& vergleich, Quellzeilen zeilen) {
+    const Zeilensumme summe = summiere(quellen, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, zeilen);
     if (!summe.gefunden) return;
-    vergleicheMitZiel(summe.summe, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer,
-                      Meldung::feldliste);
+    vergleicheMitZiel(summe.summe, ziel, block, jahr, lfdNr, fehlerFlag, vergleich, Meldung::feldliste);
+}
+
+void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, BlockZeiger block,
+                 const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
+                 uint32_t fehlerNummer, Quellzeilen zeilen) {
+    if (const auto vergleich = vergleichImJahr(jahr, fehlerNummerAlt, fehlerNummer)) {
+        pruefeSumme(quellen, ziel, block, jahr, lfdNr, fehlerFlag, *vergleich, zeilen);
+    }
 }
 
 void pruefeSumme(const std::string& quelle, const std::string& ziel, BlockZeiger block, const std::string& jahr,
                  const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt, uint32_t fehlerNummer,
-                 bool alleZeilen) {
-    pruefeSumme(SchluesselListe{quelle}, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer,
-                alleZeilen);
+                 Quellzeilen zeilen) {
+    pruefeSumme(SchluesselListe{quelle}, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer, zeilen);
 }
 
 void pruefeSumme(const std::string& quelle, const std::string& ziel, BlockZeiger block, const std::string& jahr,
-                 const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer, bool alleZeilen) {
-    pruefeSumme(SchluesselListe{quelle}, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, alleZeilen);
+                 const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer, Quellzeilen zeilen) {
+    pruefeSumme(SchluesselListe{quelle}, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, zeilen);
 }
 
 void pruefeSumme(const SchluesselListe& quellen, const std::string& ziel, BlockZeiger block,
                  const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer,
-                 bool alleZeilen) {
-    pruefeSumme(quellen, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, alleZeilen);
+                 Quellzeilen zeilen) {
+    pruefeSumme(quellen, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, zeilen);
 }
 
 void pruefeSummeFeld(const SchluesselListe& quellen, const std::string& ziel, BlockZeiger block,
                      const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag,
-                     uint32_t fehlerNummerAlt, uint32_t fehlerNummer, bool alleZeilen) {
-    const Zeilensumme summe = summiere(quellen, ziel, Bedingung::zielOderQuelle, block, jahr, lfdNr, alleZeilen);
+                     const Summenvergleich& vergleich, Quellzeilen zeilen) {
+    const Zeilensumme summe = summiere(quellen, ziel, Bedingung::zielOderQuelle, block, jahr, lfdNr, zeilen);
     if (!summe.gefunden) return;
-    vergleicheMitZiel(summe.summe, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer,
-                      Meldung::feld);
+    vergleicheMitZiel(summe.summe, ziel, block, jahr, lfdNr, fehlerFlag, vergleich, Meldung::feld);
+}
+
+void pruefeSummeFeld(const SchluesselListe& quellen, const std::string& ziel, BlockZeiger block,
+                     const std::string& jahr, const std::string& lfdNr, int32_t& fehlerFlag,
+                     uint32_t fehlerNummerAlt, uint32_t fehlerNummer, Quellzeilen zeilen) {
+    if (const auto vergleich = vergleichImJahr(jahr, fehlerNummerAlt, fehlerNummer)) {
+        pruefeSummeFeld(quellen, ziel, block, jahr, lfdNr, fehlerFlag, *vergleich, zeilen);
+    }
 }
 
 void pruefeSummenDifferenz(const SchluesselListe& listeA, const SchluesselListe& listeB, const std::string& ziel,
                            BlockZeiger block, const std::string& jahr, const std::string& lfdNr,
-                           int32_t& fehlerFlag, uint32_t fehlerNummerAlt, uint32_t fehlerNummer, bool alleZeilen) {
-    const Zeilensumme a = summiere(listeA, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, alleZeilen);
-    const Zeilensumme b = summiere(listeB, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, alleZeilen);
+                           int32_t& fehlerFlag, const Summenvergleich& vergleich, Quellzeilen zeilen) {
+    const Zeilensumme a = summiere(listeA, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, zeilen);
+    const Zeilensumme b = summiere(listeB, ziel, Bedingung::zielUndQuelle, block, jahr, lfdNr, zeilen);
     if (!a.gefunden && !b.gefunden) return;
-    vergleicheMitZiel(a.summe - b.summe, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer,
-                      Meldung::feldliste);
+    vergleicheMitZiel(a.summe - b.summe, ziel, block, jahr, lfdNr, fehlerFlag, vergleich, Meldung::feldliste);
+}
+
+void pruefeSummenDifferenz(const SchluesselListe& listeA, const SchluesselListe& listeB, const std::string& ziel,
+                           BlockZeiger block, const std::string& jahr, const std::string& lfdNr,
+                           int32_t& fehlerFlag, uint32_t fehlerNummerAlt, uint32_t fehlerNummer, Quellzeilen zeilen) {
+    if (const auto vergleich = vergleichImJahr(jahr, fehlerNummerAlt, fehlerNummer)) {
+        pruefeSummenDifferenz(listeA, listeB, ziel, block, jahr, lfdNr, fehlerFlag, *vergleich, zeilen);
+    }
+}
+
+void pruefeSummenDifferenzFeld(const SchluesselListe& listeA, const SchluesselListe& listeB,
+                               const std::string& ziel, BlockZeiger block, const std::string& jahr,
+                               const std::string& lfdNr, int32_t& fehlerFlag, const Summenvergleich& vergleich,
+                               Quellzeilen zeilen) {
+    const Zeilensumme a = summiere(listeA, ziel, Bedingung::zielOderQuelle, block, jahr, lfdNr, zeilen);
+    const Zeilensumme b = summiere(listeB, ziel, Bedingung::zielOderQuelle, block, jahr, lfdNr, zeilen);
+    vergleicheMitZiel(a.summe - b.summe, ziel, block, jahr, lfdNr, fehlerFlag, vergleich, Meldung::feld);
 }
 
 void pruefeSummenDifferenzFeld(const SchluesselListe& listeA, const SchluesselListe& listeB,
                                const std::string& ziel, BlockZeiger block, const std::string& jahr,
                                const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummerAlt,
-                               uint32_t fehlerNummer, bool alleZeilen) {
-    const Zeilensumme a = summiere(listeA, ziel, Bedingung::zielOderQuelle, block, jahr, lfdNr, alleZeilen);
-    const Zeilensumme b = summiere(listeB, ziel, Bedingung::zielOderQuelle, block, jahr, lfdNr, alleZeilen);
-    vergleicheMitZiel(a.summe - b.summe, ziel, block, jahr, lfdNr, fehlerFlag, fehlerNummerAlt, fehlerNummer,
-                      Meldung::feld);
+                               uint32_t fehlerNummer, Quellzeilen zeilen) {
+    if (const auto vergleich = vergleichImJahr(jahr, fehlerNummerAlt, fehlerNummer)) {
+        pruefeSummenDifferenzFeld(listeA, listeB, ziel, block, jahr, lfdNr, fehlerFlag, *vergleich, zeilen);
+    }
 }
 
 void pruefeSummenDifferenzFeld(const SchluesselListe& listeA, const SchluesselListe& listeB,
                                const std::string& ziel, BlockZeiger block, const std::string& jahr,
                                const std::string& lfdNr, int32_t& fehlerFlag, uint32_t fehlerNummer,
-                               bool alleZeilen) {
-    pruefeSummenDifferenzFeld(listeA, listeB, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, alleZeilen);
+                               Quellzeilen zeilen) {
+    pruefeSummenDifferenzFeld(listeA, listeB, ziel, block, jahr, lfdNr, fehlerFlag, 0, fehlerNummer, zeilen);
 }
 
 bool pruefeSummeAngegeben(kesu::data::KESUSteuerFallBase& steuerFall, kesu::data::FehlerSammler& fehlerSammler,
@@ -180,7 +202,7 @@ bool pruefeSummeAngegeben(kesu::data::KESUSteuerFallBase& steuerFall, kesu::data
                           uint32_t fehlerNummer, int32_t& fehlerFlag, const std::string& summenKennung,
                           const kesu::kesubasis::FeldSchluesselListe& liste, uint32_t lfdNr) {
     return pruefeSummeAngegeben(steuerFall, fehlerSammler, fehlerNummer, fehlerFlag, summenKennung, liste, lfdNr, 1,
-                                99);
+                                kLetzteZeile);
 }
 
 bool pruefeZeilensummeExakt(const kesu::data::KESUSteuerFallBase& steuerFall, BlockZeiger block,

@@ -43,26 +43,26 @@ TEST_P(SummenpruefungenTest, ComparesTheTargetWithTheSumAndReportsItself) {
 
 // pruefeSumme over S1 and S2 into T, row 01 only.
 const Pruefung kSumme = [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
-    pruefeSumme(SchluesselListe{S1, S2}, T, block, jahr, "00001", flag, ALT, NEU, false);
+    pruefeSumme(SchluesselListe{S1, S2}, T, block, jahr, "00001", flag, ALT, NEU, Quellzeilen::ersteZeile);
 };
 const Pruefung kSummeAlleZeilen = [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
-    pruefeSumme(SchluesselListe{S1, S2}, T, block, jahr, "00001", flag, ALT, NEU, true);
+    pruefeSumme(SchluesselListe{S1, S2}, T, block, jahr, "00001", flag, ALT, NEU, Quellzeilen::alleZeilen);
 };
 const Pruefung kSummeOhneAlt = [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
-    pruefeSumme(SchluesselListe{S1, S2}, T, block, jahr, "00001", flag, NEU, false);
+    pruefeSumme(SchluesselListe{S1, S2}, T, block, jahr, "00001", flag, NEU, Quellzeilen::ersteZeile);
 };
 const Pruefung kSummeFeld = [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
-    pruefeSummeFeld(SchluesselListe{S1, S2}, T, block, jahr, "00001", flag, ALT, NEU, false);
+    pruefeSummeFeld(SchluesselListe{S1, S2}, T, block, jahr, "00001", flag, ALT, NEU, Quellzeilen::ersteZeile);
 };
 const Pruefung kDifferenz = [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
-    pruefeSummenDifferenz(SchluesselListe{A}, SchluesselListe{B}, D, block, jahr, "00001", flag, ALT, NEU, false);
+    pruefeSummenDifferenz(SchluesselListe{A}, SchluesselListe{B}, D, block, jahr, "00001", flag, ALT, NEU, Quellzeilen::ersteZeile);
 };
 const Pruefung kDifferenzFeld = [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
     pruefeSummenDifferenzFeld(SchluesselListe{A}, SchluesselListe{B}, D, block, jahr, "00001", flag, ALT, NEU,
-                              false);
+                              Quellzeilen::ersteZeile);
 };
 const Pruefung kDifferenzFeldOhneAlt = [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
-    pruefeSummenDifferenzFeld(SchluesselListe{A}, SchluesselListe{B}, D, block, jahr, "00001", flag, NEU, false);
+    pruefeSummenDifferenzFeld(SchluesselListe{A}, SchluesselListe{B}, D, block, jahr, "00001", flag, NEU, Quellzeilen::ersteZeile);
 };
 
 const std::vector<std::string> kKeine;
@@ -101,17 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
                    kSummeAlleZeilen, kKeine},
         SummenFall{"single source form", "2008", {{T, "5"}, {S1, "6"}},
                    [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
-                       pruefeSumme(S1, T, block, jahr, "00001", flag, ALT, NEU, false);
+                       pruefeSumme(S1, T, block, jahr, "00001", flag, ALT, NEU, Quellzeilen::ersteZeile);
                    },
                    kListeNeu},
         SummenFall{"single source form without the 2005 number", "2005", {{T, "5"}, {S1, "6"}},
                    [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
-                       pruefeSumme(S1, T, block, jahr, "00001", flag, NEU, false);
+                       pruefeSumme(S1, T, block, jahr, "00001", flag, NEU, Quellzeilen::ersteZeile);
                    },
                    kKeine},
         SummenFall{"at the form instance given", "2008", {{T, "5", 1, 3}, {S1, "6", 1, 3}},
                    [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
-                       pruefeSumme(SchluesselListe{S1}, T, block, jahr, "00003", flag, ALT, NEU, false);
+                       pruefeSumme(SchluesselListe{S1}, T, block, jahr, "00003", flag, ALT, NEU, Quellzeilen::ersteZeile);
                    },
                    {listenMeldung(NEU, {T}, 3, 1)}}),
     regelhilfen::NachName());
@@ -154,7 +154,7 @@ class SummenFlagTest : public regelhilfen::RegelhilfenFall {};
 TEST_F(SummenFlagTest, PassingCheckNeverClearsTheFlag) {
     setze({{T, "100"}, {S1, "100"}});
     int32_t fehlerFlag = 1;
-    pruefeSumme(SchluesselListe{S1}, T, block, "2008", "00001", fehlerFlag, ALT, NEU, false);
+    pruefeSumme(SchluesselListe{S1}, T, block, "2008", "00001", fehlerFlag, ALT, NEU, Quellzeilen::ersteZeile);
     EXPECT_EQ(fehlerFlag, 1);
     EXPECT_TRUE(meldungen().empty());
 }

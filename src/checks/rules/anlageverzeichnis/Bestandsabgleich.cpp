@@ -55,13 +55,15 @@ constexpr Bestandsregel kBestandsregeln[] = {
 void pruefeBestaende(const Formularlauf& lauf) {
     for (const Bestandsregel& regel : kBestandsregeln) {
         if (!regel.jahre.enthaelt(lauf.jahr)) continue;
+        const auto vergleich = summenvergleichImJahr(jedesJahr(regel.fehlerNummer), lauf.jahr);
+        if (!vergleich) continue;
         const SchluesselListe a = alsSchluesselListe(regel.a);
         if (regel.art == Art::summe) {
-            pruefeSummeFeld(a, regel.ziel, lauf.block, lauf.jahrText, lauf.lfdNrText, lauf.fehlerFlag, 0,
-                            regel.fehlerNummer, false);
+            pruefeSummeFeld(a, regel.ziel, lauf.block, lauf.jahrText, lauf.lfdNrText, lauf.fehlerFlag, *vergleich,
+                            Quellzeilen::ersteZeile);
         } else {
             pruefeSummenDifferenzFeld(a, alsSchluesselListe(regel.b), regel.ziel, lauf.block, lauf.jahrText,
-                                      lauf.lfdNrText, lauf.fehlerFlag, regel.fehlerNummer, false);
+                                      lauf.lfdNrText, lauf.fehlerFlag, *vergleich, Quellzeilen::ersteZeile);
         }
     }
 }

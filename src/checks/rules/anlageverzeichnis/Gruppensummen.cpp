@@ -5,7 +5,7 @@
 
 #include "checks/Summenpruefungen.h"
 #include "checks/rules/Anlagegruppen.h"
-#include "checks/rules/FehlerNummernJeJahr.h"
+#include "checks/FehlerNummernJeJahr.h"
 
 namespace checkORLU {
 namespace {
@@ -32,11 +32,10 @@ constexpr Gruppensumme kGruppensummen[] = {
 
 void pruefeGruppensummen(const Formularlauf& lauf) {
     for (const Gruppensumme& regel : kGruppensummen) {
-        const uint32_t fehlerNummer = fehlerNummerImJahr(regel.fehlerNummern, lauf.jahr);
-        if (fehlerNummer == kNichtGeprueft) continue;
-        // Row 01 only; one number per year, for 2006 and the later years alike.
+        const auto vergleich = summenvergleichImJahr(regel.fehlerNummern, lauf.jahr);
+        if (!vergleich) continue;
         pruefeSumme(alsSchluesselListe(regel.quellen), regel.ziel, lauf.block, lauf.jahrText, lauf.lfdNrText,
-                    lauf.fehlerFlag, fehlerNummer, fehlerNummer, false);
+                    lauf.fehlerFlag, *vergleich, Quellzeilen::ersteZeile);
     }
 }
 

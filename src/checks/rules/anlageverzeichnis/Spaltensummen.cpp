@@ -4,7 +4,7 @@
 
 #include "checks/Summenpruefungen.h"
 #include "checks/rules/Anlagegruppen.h"
-#include "checks/rules/FehlerNummernJeJahr.h"
+#include "checks/FehlerNummernJeJahr.h"
 
 namespace checkORLU {
 namespace {
@@ -106,12 +106,11 @@ constexpr Spaltensumme kSpaltensummen[] = {
 void pruefeSpaltensummen(const Formularlauf& lauf, int vonGruppe, int bisGruppe) {
     for (const Spaltensumme& regel : kSpaltensummen) {
         if (regel.gruppe < vonGruppe || regel.gruppe > bisGruppe) continue;
-        const uint32_t fehlerNummer = fehlerNummerImJahr(regel.fehlerNummern, lauf.jahr);
-        if (fehlerNummer == kNichtGeprueft) continue;
+        const auto vergleich = summenvergleichImJahr(regel.fehlerNummern, lauf.jahr);
+        if (!vergleich) continue;
         const Anlagegruppe& gruppe = anlagegruppe(regel.gruppe);
-        // One number per year: it stands for 2006 and for the later years alike.
-        pruefeSumme(gruppe.betragsfelder[regel.spalte], gruppe.summenfelder[regel.spalte], lauf.block, lauf.jahrText,
-                    lauf.lfdNrText, lauf.fehlerFlag, fehlerNummer, fehlerNummer, true);
+        pruefeSumme(SchluesselListe{gruppe.betragsfelder[regel.spalte]}, gruppe.summenfelder[regel.spalte],
+                    lauf.block, lauf.jahrText, lauf.lfdNrText, lauf.fehlerFlag, *vergleich, Quellzeilen::alleZeilen);
     }
 }
 
