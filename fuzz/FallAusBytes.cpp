@@ -4,6 +4,8 @@
 #include <cctype>
 #include <map>
 
+#include "kesu/data/VorsatzTexte.h"
+
 namespace orlufuzz {
 namespace {
 
@@ -71,16 +73,15 @@ std::vector<Zeile> zeilen(const uint8_t* daten, std::size_t groesse) {
 
 using TextFeld = std::string VorsatzWerte::*;
 
+// The case files' header names, each behind "header.".
 const std::map<std::string, TextFeld>& vorsatzTexte() {
-    static const std::map<std::string, TextFeld> texte = {
-        {"header.code", &VorsatzWerte::code},         {"header.letter", &VorsatzWerte::kennbuchstabe},
-        {"header.yesNo", &VorsatzWerte::jaNeinText},  {"header.text1", &VorsatzWerte::text1},
-        {"header.text2", &VorsatzWerte::text2},       {"header.text3", &VorsatzWerte::text3},
-        {"header.text4", &VorsatzWerte::text4},       {"header.text5", &VorsatzWerte::text5},
-        {"header.text6", &VorsatzWerte::text6},       {"header.text7", &VorsatzWerte::text7},
-        {"header.copyright", &VorsatzWerte::copyright}, {"header.longText", &VorsatzWerte::langtext},
-        {"header.returnAddress", &VorsatzWerte::adresseRueckuebermittlung},
-    };
+    static const std::map<std::string, TextFeld> texte = [] {
+        std::map<std::string, TextFeld> nachName;
+        for (const kesu::data::VorsatzText& text : kesu::data::kVorsatzTexte) {
+            nachName.emplace(std::string("header.") + text.name, text.wert);
+        }
+        return nachName;
+    }();
     return texte;
 }
 

@@ -2,18 +2,20 @@
 
 #include <cctype>
 #include <fstream>
-#include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "Zeichensatz.h"
+#include "kesu/data/VorsatzTexte.h"
 
 namespace orluhost {
 namespace {
 
 using nlohmann::json;
-using kesu::data::VorsatzWerte;
+using kesu::data::kVorsatzTexte;
+using kesu::data::VorsatzText;
 
 [[noreturn]] void fehler(const std::string& ort, const std::string& grund) {
     throw FallDateiFehler(ort.empty() ? grund : ort + ": " + grund);
@@ -25,7 +27,7 @@ void erwarteObjekt(const json& wert, const std::string& ort) {
     if (!wert.is_object()) fehler(ort, "expected an object");
 }
 
-void pruefeMitglieder(const json& objekt, const std::string& ort, std::initializer_list<const char*> erlaubt) {
+void pruefeMitglieder(const json& objekt, const std::string& ort, const std::vector<const char*>& erlaubt) {
     erwarteObjekt(objekt, ort);
     for (const auto& [name, wert] : objekt.items()) {
         bool bekannt = false;
@@ -85,31 +87,13 @@ kesu::kesuplugin::Unterfallart leseUnterfallart(const json& wert, const std::str
     return kesu::kesuplugin::Unterfallart(alsZahl(wert, ort, kMin32, kMax32));
 }
 
-struct TextMitglied {
-    const char* name;
-    std::string VorsatzWerte::*ziel;
-};
-
-const TextMitglied kVorsatzTexte[] = {
-    {"code", &VorsatzWerte::code},       {"letter", &VorsatzWerte::kennbuchstabe},
-    {"yesNo", &VorsatzWerte::jaNeinText}, {"text1", &VorsatzWerte::text1},
-    {"text2", &VorsatzWerte::text2},     {"text3", &VorsatzWerte::text3},
-    {"text4", &VorsatzWerte::text4},     {"text5", &VorsatzWerte::text5},
-    {"text6", &VorsatzWerte::text6},     {"text7", &VorsatzWerte::text7},
-    {"copyright", &VorsatzWerte::copyright}, {"longText", &VorsatzWerte::langtext},
-    {"returnAddress", &VorsatzWerte::adresseRueckuebermittlung},
-};
-
 template <class SteuerFall>
 void leseVorsatz(const json& vorsatz, SteuerFall& steuerFall, const kesu::kesuplugin::Unterfallart& unterfallart) {
     const std::string ort = "header";
-    pruefeMitglieder(vorsatz, ort,
-                     {"code", "number", "sendMode", "caseSubType", "letter", "yesNo", "text1", "text2", "text3",
-                      "text4", "text5", "text6", "text7", "copyright", "longText", "returnAddress", "shortText",
-                      "timestamp1", "timestamp2"});
-    for (const TextMitglied& mitglied : kVorsatzTexte) {
-        leseText(vorsatz, mitglied.name, ort, steuerFall.vorsatz.*mitglied.ziel);
-    }
+    std::vector<const char*> erlaubt = {"number", "sendMode", "caseSubType", "shortText", "timestamp1", "timestamp2"};
+    for (const VorsatzText& text : kVorsatzTexte) erlaubt.push_back(text.name);
+    pruefeMitglieder(vorsatz, ort, erlaubt);
+    for (const VorsatzText& text : kVorsatzTexte) leseText(vorsatz, text.name, ort, steuerFall.vorsatz.*text.wert);
     leseZahl(vorsatz, "number", ort, steuerFall.vorsatz.nummer);
     leseZahl(vorsatz, "sendMode", ort, steuerFall.vorsatz.vorgang);
     leseText(vorsatz, "shortText", ort, steuerFall.kurztext);

@@ -10,7 +10,7 @@
 #include "checks/InterneWerte.h"
 #include "checks/OrdnungsBegriff.h"
 #include "checks/OrdnungsBegriffSatz.h"
-#include "checks/Steuernummern.h"
+#include "checks/SteuernummernEinfuegen.h"
 #include "checks/VorsatzPruefung.h"
 #include "checks/rules/OrluRegeln.h"
 #include "frame/Logging.h"

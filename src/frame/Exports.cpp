@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "frame/CheckOrluValidierungsService.h"
+#include "frame/CheckOrluVerarbeitungsinformationsservice.h"
 #include "frame/Export.h"
 #include "frame/FunktionsTrace.h"
 #include "frame/Registrierung.h"
-#include "frame/Verarbeitungsinformationsservice.h"
 
 using kesu::kesuplugin::iface::IService;
 using kesu::pluginbasis::intern::FunktionsTrace;
@@ -28,7 +28,7 @@ ORLU_EXPORT IService* kesu_plugin_get_check_service() {
 
 ORLU_EXPORT IService* kesu_plugin_get_verarbeitungsinformationsservice() {
     FunktionsTrace trace("kesu_plugin_get_verarbeitungsinformationsservice");
-    auto* service = new kesu::checkORLU::intern::Verarbeitungsinformationsservice();
+    auto* service = new kesu::checkORLU::intern::CheckOrluVerarbeitungsinformationsservice();
     service->setVerarbeitungsinformation("forceNoPreviewIfTransmitting", "true");
     service->setVerarbeitungsinformation("transformNutzdaten", "true");
     service->setVerarbeitungsinformation("forcePrintForSendNoSig", "true");

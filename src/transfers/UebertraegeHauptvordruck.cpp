@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "checks/Feldwerte.h"
-#include "checks/Uebertraege.h"
+#include "checks/Uebertragswerte.h"
 #include "checks/Vorhandensein.h"
 #include "transfers/Uebertragsblock.h"
 

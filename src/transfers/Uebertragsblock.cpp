@@ -3,7 +3,7 @@
 #include "base/NumberTexts.h"
 #include "checks/FeldZugriff.h"
 #include "checks/Feldwerte.h"
-#include "checks/Uebertraege.h"
+#include "checks/Uebertragswerte.h"
 #include "checks/Vorhandensein.h"
 
 namespace checkORLU {

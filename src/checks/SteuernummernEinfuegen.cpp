@@ -1,4 +1,4 @@
-#include "checks/Steuernummern.h"
+#include "checks/SteuernummernEinfuegen.h"
 
 #include <cstdint>
 

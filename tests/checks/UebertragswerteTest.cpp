@@ -1,4 +1,4 @@
-#include "checks/Uebertraege.h"
+#include "checks/Uebertragswerte.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ struct UebertragFall {
     double erwartet;
 };
 
-class UebertraegeTest : public regelhilfen::RegelhilfenFall, public ::testing::WithParamInterface<UebertragFall> {
+class UebertragswerteTest : public regelhilfen::RegelhilfenFall, public ::testing::WithParamInterface<UebertragFall> {
 protected:
     void SetUp() override {
         setze(kQuellen);
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_P(UebertraegeTest, GivesTheValueOnlyWhenTheGuardHolds) {
+TEST_P(UebertragswerteTest, GivesTheValueOnlyWhenTheGuardHolds) {
     EXPECT_DOUBLE_EQ(GetParam().wert(block), GetParam().erwartet);
     EXPECT_TRUE(fall.geschriebeneWerte().empty());
 }
@@ -49,7 +49,7 @@ TEST_P(UebertraegeTest, GivesTheValueOnlyWhenTheGuardHolds) {
 #define ZIEL_DA std::vector<Feld>{{"60000Z2", "1", 1}}
 
 INSTANTIATE_TEST_SUITE_P(
-    Uebertraege, UebertraegeTest,
+    Uebertragswerte, UebertragswerteTest,
     ::testing::Values(
         FALL("sum", KEINE, uebertragSumme(kZiele, "01", kQ, "02", block, "2008", "00001"), 150.0),
         FALL("sum with one target present", ZIEL_DA, uebertragSumme(kZiele, "01", kQ, "02", block, "2008", "00001"),
@@ -125,7 +125,7 @@ TEST_P(FuegeProduktEinTest, WritesAPositiveProductIntoAnAbsentTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Uebertraege, FuegeProduktEinTest,
+    Uebertragswerte, FuegeProduktEinTest,
     ::testing::Values(
         ProduktFall{"difference times rate", {{"600000A", "100"}, {"600000B", "20"}, {"600000C", "0,5"}}, false,
                     "40,00"},

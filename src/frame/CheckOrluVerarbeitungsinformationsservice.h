@@ -4,6 +4,6 @@
 namespace kesu::checkORLU::intern {
 
 // The plug-in's option store; the factory sets its values.
-class Verarbeitungsinformationsservice : public pluginbasis::intern::Verarbeitungsinformationsservice {};
+class CheckOrluVerarbeitungsinformationsservice : public pluginbasis::intern::Verarbeitungsinformationsservice {};
 
 }  // namespace kesu::checkORLU::intern

@@ -1,4 +1,4 @@
-#include "checks/Uebertraege.h"
+#include "checks/Uebertragswerte.h"
 
 #include "base/NumberTexts.h"
 #include "checks/FeldZugriff.h"
