@@ -55,7 +55,7 @@ void bildeSpaltensumme(const Blocklauf& lauf, const std::string& spalte, const s
     if (istVorhanden(lauf.block, lauf.jahrText, summenfeld, kZeile, lauf.lfdNr) == 1) return;
     double gesamt = 0.0;
     bool gefunden = false;
-    for (int32_t zeile = 1; zeile <= 99; ++zeile) {
+    for (int32_t zeile = 1; zeile <= kLetzteZeile; ++zeile) {
         const std::string zeilentext = zeilenText(zeile);
         if (istVorhanden(lauf.block, lauf.jahrText, spalte, zeilentext, lauf.lfdNr) != 1) continue;
         gesamt += holeZahlwert(lauf.block, lauf.jahrText, spalte, zeilentext, lauf.lfdNr);

@@ -1,5 +1,6 @@
 #include "checks/rules/Formularlauf.h"
 
+#include "base/NumberTexts.h"
 #include "checks/FeldZugriff.h"
 #include "checks/Feldwerte.h"
 #include "checks/MeldeFehlerFeldDirekt.h"
@@ -17,8 +18,10 @@ Formularlauf formularlauf(kesu::data::KESUSteuerFallBase& steuerFall, const Ordn
 }
 
 void fuerJedesOrluFormular(kesu::data::KESUSteuerFallBase& steuerFall, const OrdnungsBegriffSatz& satz,
-                           const std::string& jahrText, int32_t jahr, kesu::data::FehlerSammler& fehlerSammler,
-                           int32_t& fehlerFlag, Formularpruefung pruefe) {
+                           const kesu::kesuplugin::Veranlagungszeitraum& veranlagungszeitraum,
+                           kesu::data::FehlerSammler& fehlerSammler, int32_t& fehlerFlag, Formularpruefung pruefe) {
+    const std::string& jahrText = veranlagungszeitraum.getText();
+    const int32_t jahr = kesu::util::atoiString(jahrText);
     const int32_t anzahl = steuerFall.getVordruckAnzahl(kesu::kesubasis::VordruckId("ORLU"));
     for (int32_t lfdNr = 1; lfdNr <= anzahl; ++lfdNr) {
         pruefe(formularlauf(steuerFall, satz, jahrText, jahr, fehlerSammler, fehlerFlag, lfdNr));

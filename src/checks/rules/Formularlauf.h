@@ -11,6 +11,7 @@
 #include "checks/BlockZeiger.h"
 #include "checks/OrdnungsBegriffSatz.h"
 #include "hostapi/RegelKennung.h"
+#include "hostapi/Veranlagungszeitraum.h"
 #include "kesu/data/Forward.h"
 #include "kesu/kesubasis/KesuNumber.h"
 
@@ -32,11 +33,11 @@ Formularlauf formularlauf(kesu::data::KESUSteuerFallBase& steuerFall, const Ordn
                           int32_t& fehlerFlag, int32_t lfdNr);
 
 // The checks of a rule set on every ORLU form instance in turn; none when the
-// case has none. The year is the one the rule set reads from the period.
+// case has none. The year is atoiString of the period's text.
 using Formularpruefung = void (*)(const Formularlauf&);
 void fuerJedesOrluFormular(kesu::data::KESUSteuerFallBase& steuerFall, const OrdnungsBegriffSatz& satz,
-                           const std::string& jahrText, int32_t jahr, kesu::data::FehlerSammler& fehlerSammler,
-                           int32_t& fehlerFlag, Formularpruefung pruefe);
+                           const kesu::kesuplugin::Veranlagungszeitraum& veranlagungszeitraum,
+                           kesu::data::FehlerSammler& fehlerSammler, int32_t& fehlerFlag, Formularpruefung pruefe);
 
 // Through the current case, at a row text of the instance: present
 // (istVorhanden), the amount as a double and as the decimal of its text.

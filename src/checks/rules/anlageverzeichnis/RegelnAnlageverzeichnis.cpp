@@ -1,6 +1,5 @@
 #include "checks/rules/anlageverzeichnis/RegelnAnlageverzeichnis.h"
 
-#include "base/NumberTexts.h"
 #include "checks/FeldZugriff.h"
 #include "checks/Jahre.h"
 #include "checks/rules/Formularlauf.h"
@@ -34,9 +33,7 @@ void pruefeFormular(const Formularlauf& lauf) {
 void pruefeRegelnAnlageverzeichnis(kesu::data::KESUSteuerFallBase& steuerFall, const OrdnungsBegriffSatz& satz,
                                    const kesu::kesuplugin::Veranlagungszeitraum& veranlagungszeitraum,
                                    kesu::data::FehlerSammler& fehlerSammler, int32_t& fehlerFlag) {
-    const std::string& jahrText = veranlagungszeitraum.getText();
-    fuerJedesOrluFormular(steuerFall, satz, jahrText, kesu::util::atoiString(jahrText), fehlerSammler, fehlerFlag,
-                          pruefeFormular);
+    fuerJedesOrluFormular(steuerFall, satz, veranlagungszeitraum, fehlerSammler, fehlerFlag, pruefeFormular);
 }
 
 }  // namespace checkORLU

@@ -120,6 +120,7 @@ const Pruefung kAusgabenUndGewinn[] = {
          if (!d.hat("6002101") || !d.hat("6000013") || !(d.n("6002101") < 0)) return;
          const KesuNumber zuordnung = d.n("6000013");
          if (zuordnung == 1 || zuordnung == 2 || zuordnung == 7) return;
+         // "AfA_negativ" and "Afa_negativ" are both the stored rule names, one per field: not a slip.
          d.D(f, "AfA_negativ", "6002101", 0);
          d.D(f, "Afa_negativ", "6000013", 0);
      }},

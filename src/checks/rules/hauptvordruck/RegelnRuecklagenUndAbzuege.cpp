@@ -24,7 +24,7 @@ bool hatAufloesung2010(const Durchlauf& d) { return d.hat("6005902") || d.hat("6
 
 // A row of the three fields with one or two of them: W at the row.
 void pruefeZeilenVollstaendig(const Durchlauf& d, uint32_t f, const SchluesselListe& felder) {
-    for (int32_t i = 1; i <= 99; ++i) {
+    for (int32_t i = 1; i <= kLetzteZeile; ++i) {
         const std::string zeile = zeilenText(i);
         int32_t anzahl = 0;
         for (const std::string& feldkennung : felder) anzahl += d.vorhanden(feldkennung, zeile) ? 1 : 0;
@@ -37,7 +37,7 @@ void pruefeZeilensumme(const Durchlauf& d, uint32_t f, const std::string& summe,
     if (!d.vorhanden(summe)) return;
     Betrag zeilensumme;
     bool gefunden = false;
-    for (int32_t i = 1; i <= 99; ++i) {
+    for (int32_t i = 1; i <= kLetzteZeile; ++i) {
         const std::string zeile = zeilenText(i);
         if (!d.vorhanden(betrag, zeile)) continue;
         zeilensumme = zeilensumme + d.b(betrag, zeile);

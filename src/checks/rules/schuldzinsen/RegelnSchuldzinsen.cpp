@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/NumberTexts.h"
 #include "checks/Jahre.h"
 #include "checks/rules/Formularlauf.h"
 #include "checks/rules/schuldzinsen/Paarregeln2010.h"
@@ -36,9 +35,7 @@ void pruefeFormular(const Formularlauf& lauf) {
 void pruefeRegelnSchuldzinsen(kesu::data::KESUSteuerFallBase& steuerFall, const OrdnungsBegriffSatz& satz,
                               const kesu::kesuplugin::Veranlagungszeitraum& veranlagungszeitraum,
                               kesu::data::FehlerSammler& fehlerSammler, int32_t& fehlerFlag) {
-    const std::string& jahrText = veranlagungszeitraum.getText();
-    fuerJedesOrluFormular(steuerFall, satz, jahrText, kesu::util::atoiString(jahrText), fehlerSammler, fehlerFlag,
-                          pruefeFormular);
+    fuerJedesOrluFormular(steuerFall, satz, veranlagungszeitraum, fehlerSammler, fehlerFlag, pruefeFormular);
 }
 
 }  // namespace checkORLU
