@@ -365,10 +365,12 @@ def bedingte_spaltenformate():
 
 # ---------------------------------------------------------------- documents
 
-def pruefe_formatnamen(dokument_text):
-    bekannt = set(re.findall(r' id="(spaltenformat_[^"]+)"', dokument_text))
-    for name in sorted(set(re.findall(r'vorlageRef="(spaltenformat_[^"]+)"', dokument_text)) - bekannt):
-        raise Fehler(f"column format {name} is not defined")
+def pruefe_vorlagen(dokument_text):
+    """Every template reference names a template of the document."""
+    bekannt = set(re.findall(r'<(?:vorlage|bedingtevorlage) id="([^"]+)"', dokument_text))
+    for name in sorted(set(re.findall(r'vorlageRef="([^"]+)"', dokument_text)) - bekannt):
+        art = "column format" if name.startswith("spaltenformat_") else "template"
+        raise Fehler(f"{art} {name} is not defined")
 
 
 def dokument(jahr, felder, laufdaten, rahmen):
@@ -376,7 +378,7 @@ def dokument(jahr, felder, laufdaten, rahmen):
     text = text.replace("@LAUFDATEN@", Dokument(jahr, felder).laufdaten(laufdaten))
     text = text.replace("@SPALTENFORMATE@", einfache_spaltenformate())
     text = text.replace("@SPALTENFORMATE_BEDINGT@", bedingte_spaltenformate())
-    pruefe_formatnamen(text)
+    pruefe_vorlagen(text)
     return text.encode("iso8859_15")
 
 

@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
 """Runs the print-template generator on altered copies of its real input.
 
-    druckvorlagen_fehler_test.py SOURCE_DIR [--offen]
+    druckvorlagen_fehler_test.py SOURCE_DIR
 
 Each case copies felder.tsv and the template data into a temporary folder,
 changes one line there and runs the generator with the arguments the build
 gives it. A fault must stop it with a non-zero exit and a message that names
-the fault; the unaltered copy must build. Cases marked open are faults the
-generator does not detect yet: only --offen runs them (and only them).
+the fault; the unaltered copy must build.
 """
 
 import collections
@@ -18,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-Fall = collections.namedtuple("Fall", "name datei aenderung meldung offen", defaults=(False,))
+Fall = collections.namedtuple("Fall", "name datei aenderung meldung")
 
 
 class PasstNicht(Exception):
@@ -87,10 +86,9 @@ FAELLE = [
          r"laufdaten\.txt:\d+: 6000026 is no ORLU field of 2008$"),
     Fall("undefined column format", LAUFDATEN, ersetze("feld 6001201 ", "feld ", "feld ~9_9 "),
          r"column format spaltenformat_9_9 is not defined$"),
-    # Only column-format references are checked against the definitions.
     Fall("undefined template of the frame", "data/rahmen.xml",
          ersetze('<ausgabe vorlageRef="vorlage_telenummer">', "vorlage_telenummer", "vorlage_telefonnummer"),
-         r"vorlage_telefonnummer", offen=True),
+         r"template vorlage_telefonnummer is not defined$"),
 ]
 
 
@@ -130,14 +128,11 @@ def lauf(quelle, fall):
 
 
 def main(argv):
-    if len(argv) not in (2, 3) or argv[2:] not in ([], ["--offen"]):
+    if len(argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    offen = argv[2:] == ["--offen"]
     gescheitert = 0
     for fall in FAELLE:
-        if fall.offen != offen:
-            continue
         probleme = lauf(argv[1], fall)
         print(("FAIL " if probleme else "ok   ") + fall.name + "".join("\n     " + p for p in probleme))
         gescheitert += bool(probleme)
