@@ -9,57 +9,14 @@ A fault must stop it with a non-zero exit and a message that names the fault;
 the unaltered copy must build.
 """
 
-import collections
 import os
-import re
 import shutil
 import subprocess
 import sys
 import tempfile
 
-Fall = collections.namedtuple("Fall", "name datei aenderung meldung")
-
-
-class PasstNicht(Exception):
-    """The change no longer fits the data: the case would test nothing."""
-
-
-def eine_zeile(zeilen, anfang):
-    treffer = [i for i, zeile in enumerate(zeilen) if zeile.startswith(anfang)]
-    if len(treffer) != 1:
-        raise PasstNicht(f"{len(treffer)} lines begin with {anfang!r}")
-    return treffer[0]
-
-
-def entferne(anfang):
-    def aendern(zeilen):
-        del zeilen[eine_zeile(zeilen, anfang)]
-    return aendern
-
-
-def verdopple(anfang):
-    def aendern(zeilen):
-        i = eine_zeile(zeilen, anfang)
-        zeilen.insert(i + 1, zeilen[i])
-    return aendern
-
-
-def vertausche(anfang):
-    """The line with the one after it."""
-    def aendern(zeilen):
-        i = eine_zeile(zeilen, anfang)
-        zeilen[i], zeilen[i + 1] = zeilen[i + 1], zeilen[i]
-    return aendern
-
-
-def ersetze(anfang, alt, neu):
-    def aendern(zeilen):
-        i = eine_zeile(zeilen, anfang)
-        if zeilen[i].count(alt) != 1:
-            raise PasstNicht(f"{alt!r} is not once in {zeilen[i]!r}")
-        zeilen[i] = zeilen[i].replace(alt, neu)
-    return aendern
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from generatorfaelle import Fall, entferne, ersetze, verdopple, vertausche, aendere, bewerte, fuehre_aus  # noqa: E402
 
 # The last line of the table: a changed year or sort id there leaves the order intact.
 LETZTE = "2010\t77002\t6017399\t"
@@ -97,45 +54,19 @@ def lauf(quelle, fall):
     with tempfile.TemporaryDirectory() as tmp:
         for name in ("felder.tsv", "formate.tsv"):
             shutil.copy(os.path.join(quelle, "src/fieldinfo/data", name), tmp)
-        if fall.aenderung:
-            pfad = os.path.join(tmp, fall.datei)
-            with open(pfad, encoding="ascii", newline="") as datei:
-                zeilen = datei.readlines()
-            try:
-                fall.aenderung(zeilen)
-            except PasstNicht as grund:
-                return [f"{fall.datei}: {grund}"]
-            with open(pfad, "w", encoding="ascii", newline="") as datei:
-                datei.writelines(zeilen)
+        probleme = aendere(tmp, fall, "ascii")
+        if probleme:
+            return probleme
         ausgaben = [os.path.join(tmp, "FeldDaten.cpp"), os.path.join(tmp, "KennzahlDaten.cpp")]
         ergebnis = subprocess.run(
             [sys.executable, os.path.join(quelle, "src/fieldinfo/data/erzeuge_tabellen.py"),
              os.path.join(tmp, "felder.tsv"), os.path.join(tmp, "formate.tsv")] + ausgaben,
             capture_output=True, encoding="utf-8", errors="replace")
-        meldung = ergebnis.stderr.strip()
-        if fall.meldung is None:
-            if ergebnis.returncode != 0 or not all(os.path.isfile(p) for p in ausgaben):
-                return [f"exit {ergebnis.returncode}, {meldung!r}"]
-            return []
-        probleme = []
-        if ergebnis.returncode == 0:
-            probleme.append("exit 0")
-        # A crash also exits non-zero; the generator's own check must have named the fault.
-        if "Traceback" in meldung or not re.search(fall.meldung, meldung):
-            probleme.append(f"message {meldung!r} does not match {fall.meldung!r}")
-        return probleme
+        return bewerte(fall, ergebnis, ausgaben)
 
 
 def main(argv):
-    if len(argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    gescheitert = 0
-    for fall in FAELLE:
-        probleme = lauf(argv[1], fall)
-        print(("FAIL " if probleme else "ok   ") + fall.name + "".join("\n     " + p for p in probleme))
-        gescheitert += bool(probleme)
-    return 1 if gescheitert else 0
+    return fuehre_aus(argv, FAELLE, lauf, __doc__)
 
 
 if __name__ == "__main__":
