@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RegelhilfenFall.h"
+#include "checks/Toleranz.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ const Pruefung kSumme = [](BlockZeiger block, const std::string& jahr, int32_t& 
 };
 const Pruefung kSummeAlleZeilen = [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
     pruefeSumme(SchluesselListe{S1, S2}, T, block, jahr, "00001", flag, ALT, NEU, Quellzeilen::alleZeilen);
+};
+// The year-free form: the caller's comparison in any year.
+const Pruefung kSummeMitVergleich = [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
+    pruefeSumme(SchluesselListe{S1, S2}, T, block, jahr, "00001", flag, Summenvergleich{annaeherndAlt, NEU},
+                Quellzeilen::ersteZeile);
 };
 const Pruefung kSummeOhneAlt = [](BlockZeiger block, const std::string& jahr, int32_t& flag) {
     pruefeSumme(SchluesselListe{S1, S2}, T, block, jahr, "00001", flag, NEU, Quellzeilen::ersteZeile);
@@ -88,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         SummenFall{"without the 2005 number from 2007 as usual", "2009", {{T, "100"}, {S1, "1"}}, kSummeOhneAlt,
                    kListeNeu},
         SummenFall{"2004 never reports", "2004", {{T, "100"}, {S1, "1"}}, kSumme, kKeine},
+        SummenFall{"the caller's comparison applies in 2004 too", "2004", {{T, "100"}, {S1, "1"}},
+                   kSummeMitVergleich, kListeNeu},
+        SummenFall{"the caller's tolerance, not the year's", "2009", {{T, "100"}, {S1, "60"}, {S2, "39"}},
+                   kSummeMitVergleich, kKeine},
         SummenFall{"absent target reports nothing", "2008", {{S1, "60"}, {S2, "40"}}, kSumme, kKeine},
         SummenFall{"no source present reports nothing", "2008", {{T, "100"}}, kSumme, kKeine},
         SummenFall{"target that is no number counts 0", "2008", {{T, "abc"}, {S1, "5"}}, kSumme, kListeNeu},
