@@ -1,6 +1,5 @@
 #include "checks/rules/hauptvordruck/HauptvordruckBegriffe.h"
 
-#include "base/Conversions.h"
 #include "base/NumberTexts.h"
 #include "base/Strings.h"
 #include "checks/FeldZugriff.h"
