@@ -15,8 +15,9 @@ bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 Betrag Betrag::ausText(const std::string& text) {
-    const double naeherung = kesu::util::germanDecimalToDouble(text);
+    // The double read from the normal form is the text's: one look at the text serves both.
     const std::string normal = kesu::util::germanDecimalNormalForm(text);
+    const double naeherung = normal.empty() ? 0.0 : kesu::util::germanDecimalToDouble(normal);
     const bool negativ = !normal.empty() && normal[0] == '-';
     std::size_t i = negativ ? 1 : 0;
     // The whole part's magnitude, refused beyond the signed range.

@@ -30,9 +30,14 @@ constexpr uint32_t fehlerNummerImJahr(const FehlerNummernJeJahr& nummern, int32_
 
 // How a sum check compares and what it then reports.
 struct Summenvergleich {
-    bool (*innerhalb)(const Betrag& a, const Betrag& b);
+    bool (*innerhalb)(const Betrag& a, const Betrag& b);  // a Toleranzvergleich
     uint32_t fehlerNummer;
 };
+
+// The tolerance of a sum check in a year: 2.01 in 2005 and 2006, 0.001 from
+// 2007, none before 2005.
+using Toleranzvergleich = bool (*)(const Betrag& a, const Betrag& b);
+Toleranzvergleich toleranzImJahr(int32_t jahr);
 
 // The tolerance of the year with the band's number; none before 2005 and
 // none where the band's number is 0.

@@ -5,8 +5,8 @@
 
 #include "base/NumberTexts.h"
 #include "checks/FeldZugriff.h"
-#include "checks/MeldeFehlerFeldDirekt.h"
 #include "checks/Feldwerte.h"
+#include "checks/MeldeFehlerFeldDirekt.h"
 #include "checks/Summen.h"
 #include "checks/Toleranz.h"
 #include "checks/Vorhandensein.h"
@@ -40,13 +40,18 @@ struct Zeilensumme {
     bool gefunden = false;
 };
 
-// The choice by year of the forms with two numbers.
+// The choice by year of the forms with two numbers: 2005 and 2006 without
+// their own number compare nothing; a number from 2007 is reported as given.
 std::optional<Summenvergleich> vergleichImJahr(const std::string& jahrText, uint32_t fehlerNummerAlt,
                                                uint32_t fehlerNummer) {
     const int32_t jahr = kesu::util::atoiString(jahrText);
-    if ((jahr == 2005 || jahr == 2006) && fehlerNummerAlt != 0) return Summenvergleich{annaeherndAlt, fehlerNummerAlt};
-    if (jahr >= 2007) return Summenvergleich{annaehernd, fehlerNummer};
-    return std::nullopt;
+    const Toleranzvergleich toleranz = toleranzImJahr(jahr);
+    if (toleranz == nullptr) return std::nullopt;
+    if (jahr <= 2006) {
+        if (fehlerNummerAlt == 0) return std::nullopt;
+        return Summenvergleich{toleranz, fehlerNummerAlt};
+    }
+    return Summenvergleich{toleranz, fehlerNummer};
 }
 
 Zeilensumme summiere(const SchluesselListe& quellen, const std::string& ziel, Bedingung bedingung,

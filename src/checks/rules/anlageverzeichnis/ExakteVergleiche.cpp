@@ -7,14 +7,12 @@
 #include "checks/Jahre.h"
 #include "checks/rules/Anlagegruppen.h"
 #include "hostapi/RegelKennung.h"
-#include "kesu/data/KESUSteuerFallBase.h"
 #include "kesu/kesubasis/KesuNumber.h"
 
 namespace checkORLU {
 namespace {
 
 using kesu::kesubasis::KesuNumber;
-
 using kesu::kesubasis::RegelKennung;
 
 constexpr int kImmaterielleGruppe = 8;

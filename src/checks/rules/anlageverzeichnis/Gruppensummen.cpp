@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "checks/FehlerNummernJeJahr.h"
 #include "checks/Summenpruefungen.h"
 #include "checks/rules/Anlagegruppen.h"
-#include "checks/FehlerNummernJeJahr.h"
 
 namespace checkORLU {
 namespace {

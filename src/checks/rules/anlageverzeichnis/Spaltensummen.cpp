@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "checks/FehlerNummernJeJahr.h"
 #include "checks/Summenpruefungen.h"
 #include "checks/rules/Anlagegruppen.h"
-#include "checks/FehlerNummernJeJahr.h"
 
 namespace checkORLU {
 namespace {

@@ -36,8 +36,6 @@ struct Zinspruefung {
     Pruefung pruefe;
 };
 
-// Everything on the sheet is in row 01 of the instance.
-
 // Both lines present with amounts more than the tolerance apart.
 bool beideDaUndVerschieden(const Formularlauf& lauf, const char* erstes, const char* zweites) {
     return vorhanden(lauf, erstes) && vorhanden(lauf, zweites) && !annaehernd(betrag(lauf, erstes), betrag(lauf, zweites));
